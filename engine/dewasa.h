@@ -1,0 +1,17 @@
+#pragma once
+
+// Ala ayuning dewasa: which of the 194 traditional day qualities (indices
+// into dewasaName()) apply to a day. All but two are decided by the day
+// alone through a rule table; the two month-wide items are decided by
+// SdDate::isSasihAnglawean() and SdDate::isWulanTanpaSirah().
+
+#include <QList>
+
+class SdDate;
+
+constexpr int DewasaItemCount = 194;
+constexpr int DewasaSasihAnglawean = 172; // isSasihAnglawean()
+constexpr int DewasaWulanTanpaSirah = 193; // isWulanTanpaSirah()
+
+// The items whose day rule holds, ascending, each once; never 172 or 193.
+QList<int> dewasaItems(const SdDate &day);
