@@ -1,0 +1,69 @@
+#include "event.h"
+
+#include "sddate.h"
+
+#include <array>
+
+namespace {
+
+// A criterion of the record beside the value the day gives for it.
+struct Pair
+{
+    int criterion;
+    int dayValue;
+};
+
+} // namespace
+
+int Event::criteriaCount() const
+{
+    const std::array<int, 17> criteria = {
+        m_tanggalMasehi, m_bulanMasehi, m_tahunMasehi, m_wuku,
+        m_ekaWara, m_dwiWara, m_triWara, m_caturWara, m_pancaWara,
+        m_sadWara, m_saptaWara, m_astaWara, m_sangaWara, m_dasaWara,
+        m_tanggalCaka, m_bulanCaka, m_tahunCaka,
+    };
+    int count = 0;
+    for (int value : criteria)
+        count += value != Unset;
+    return count;
+}
+
+bool Event::fallsOn(const SdDate &day) const
+{
+    const QDate date = day.date();
+    // clang-format off
+    const std::array<Pair, 17> plain = {{
+        {m_tahunCaka,     day.sasihYear()},
+        {m_bulanCaka,     day.sasihMonth()},
+        {m_bulanCaka,     day.sasihMonth2()},
+        {m_tanggalMasehi, date.day()},
+        {m_bulanMasehi,   date.month()},
+        {m_tahunMasehi,   date.year()},
+        {m_wuku,          day.wuku()},
+        {m_ekaWara,       day.ekaWara()},
+        {m_dwiWara,       day.dwiWara()},
+        {m_triWara,       day.triWara()},
+        {m_caturWara,     day.caturWara()},
+        {m_pancaWara,     day.pancaWara()},
+        {m_sadWara,       day.sadWara()},
+        {m_saptaWara,     day.saptaWara()},
+        {m_astaWara,      day.astaWara()},
+        {m_sangaWara,     day.sangaWara()},
+        {m_dasaWara,      day.dasaWara()},
+    }};
+    // clang-format on
+    int satisfied = 0;
+    // BulanCaka may match either month of a double day; at most one holds.
+    for (const Pair &pair : plain)
+        satisfied += pair.criterion != Unset && pair.criterion == pair.dayValue;
+
+    if (m_tanggalCaka != Unset && m_tipeCaka != Unset) {
+        const bool wantPenanggal = m_tipeCaka == Penanggal;
+        const bool first = m_tanggalCaka == day.sasihDay() && day.isPenanggal() == wantPenanggal;
+        const bool second =
+            m_tanggalCaka == day.sasihDay2() && day.isPenanggal2() == wantPenanggal;
+        satisfied += first || second;
+    }
+    return satisfied == criteriaCount();
+}

@@ -1,0 +1,87 @@
+#pragma once
+
+// Events: a stored row with its recurrence criteria, the one rule deciding on
+// which days it falls, and the placeholders its name may carry. Storage turns
+// rows into Event records; the pages and table models ask fallsOn() for
+// every candidate and every day they show, and never match on their own.
+
+#include <QString>
+
+class SdDate;
+
+class Event
+{
+public:
+    static constexpr int Unset = -1;
+
+    enum TipeEventValue { Normal = 1, Memo = 2, Rerainan = 3 };
+    enum TipeLiburValue { TidakLibur = 1, LiburLokal = 2, LiburNasional = 3 };
+    enum TipeCakaValue { Penanggal = 1, Panglong = 2 };
+
+    qint64 id() const { return m_id; }
+    void setId(qint64 id) { m_id = id; }
+    QString nama() const { return m_nama; }
+    void setNama(const QString &nama) { m_nama = nama; }
+    QString deskripsi() const { return m_deskripsi; }
+    void setDeskripsi(const QString &deskripsi) { m_deskripsi = deskripsi; }
+    int tipeEvent() const { return m_tipeEvent; }
+    void setTipeEvent(int tipe) { m_tipeEvent = tipe; }
+    int tipeLibur() const { return m_tipeLibur; }
+    void setTipeLibur(int tipe) { m_tipeLibur = tipe; }
+
+// Every criterion: a getter, a setter and an is-set test.
+#define SD_EVENT_CRITERION(Name, name)                                        \
+    int name() const { return m_##name; }                                     \
+    void set##Name(int value) { m_##name = value; }                           \
+    bool is##Name##Set() const { return m_##name != Unset; }
+
+    SD_EVENT_CRITERION(TanggalMasehi, tanggalMasehi)
+    SD_EVENT_CRITERION(BulanMasehi, bulanMasehi)
+    SD_EVENT_CRITERION(TahunMasehi, tahunMasehi)
+    SD_EVENT_CRITERION(EkaWara, ekaWara)
+    SD_EVENT_CRITERION(DwiWara, dwiWara)
+    SD_EVENT_CRITERION(TriWara, triWara)
+    SD_EVENT_CRITERION(CaturWara, caturWara)
+    SD_EVENT_CRITERION(PancaWara, pancaWara)
+    SD_EVENT_CRITERION(SadWara, sadWara)
+    SD_EVENT_CRITERION(SaptaWara, saptaWara)
+    SD_EVENT_CRITERION(AstaWara, astaWara)
+    SD_EVENT_CRITERION(SangaWara, sangaWara)
+    SD_EVENT_CRITERION(DasaWara, dasaWara)
+    SD_EVENT_CRITERION(Wuku, wuku)
+    SD_EVENT_CRITERION(TanggalCaka, tanggalCaka)
+    SD_EVENT_CRITERION(TipeCaka, tipeCaka) // qualifies TanggalCaka; not a criterion
+    SD_EVENT_CRITERION(BulanCaka, bulanCaka)
+    SD_EVENT_CRITERION(TahunCaka, tahunCaka)
+#undef SD_EVENT_CRITERION
+
+    // Set criteria among the seventeen (TipeCaka is not one of them).
+    int criteriaCount() const;
+    // True when every set criterion agrees with the day.
+    bool fallsOn(const SdDate &day) const;
+
+private:
+    qint64 m_id = Unset;
+    QString m_nama;
+    QString m_deskripsi;
+    int m_tipeEvent = Unset;
+    int m_tanggalMasehi = Unset;
+    int m_bulanMasehi = Unset;
+    int m_tahunMasehi = Unset;
+    int m_ekaWara = Unset;
+    int m_dwiWara = Unset;
+    int m_triWara = Unset;
+    int m_caturWara = Unset;
+    int m_pancaWara = Unset;
+    int m_sadWara = Unset;
+    int m_saptaWara = Unset;
+    int m_astaWara = Unset;
+    int m_sangaWara = Unset;
+    int m_dasaWara = Unset;
+    int m_wuku = Unset;
+    int m_tanggalCaka = Unset;
+    int m_tipeCaka = Unset;
+    int m_bulanCaka = Unset;
+    int m_tahunCaka = Unset;
+    int m_tipeLibur = Unset;
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+class SdDate;
+
+// Replaces the "$"-words of an event's name or description with the values
+// of the day it is shown for ("$tahun", "$sasihBulan", "$wuku", ...).
+// Case-sensitive; other "$"-words stay as they are.
+QString expandPlaceholders(const QString &text, const SdDate &day);
+
+// "Penanggal 5", "Panglong 14/15", "Panglong 15/Penanggal 1".
+QString sasihTanggalText(const SdDate &day);
