@@ -1,0 +1,1 @@
+sd_add_test(tst_dewasatexts LIBS sd_texts)
