@@ -142,7 +142,7 @@ constexpr char kMantra[] =
     "Om Shanti Shanti Shanti Om.";
 // clang-format on
 
-// The page lays the mantra out for this length; plain ASCII, so bytes are characters.
+// 1,015 characters; plain ASCII, so the byte count is the character count.
 static_assert(sizeof(kMantra) - 1 == 1015);
 
 } // namespace
