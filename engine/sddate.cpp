@@ -489,38 +489,44 @@ void SdDate::stepSasihMonth(bool forward, bool second)
 }
 
 namespace {
+
 // A sasih has at most 30 days; the cap only guards against an unset month.
 constexpr int MaxMonthVisit = 32;
-} // namespace
 
-bool SdDate::isSasihAnglawean() const
+// Visits the days of the sasih holding `day`, from the day backwards and then
+// forwards, one full reckoning each, until `holds` is true for one of them.
+template <typename Predicate>
+bool someDayOfSasih(const SdDate &day, Predicate holds)
 {
-    if (m_sasihMonth == Unset || !m_sasihPivot)
-        return false;
     for (int step : {-1, 1}) {
         for (int offset = (step < 0 ? 0 : 1); qAbs(offset) <= MaxMonthVisit; offset += step) {
-            const SdDate day = addDays(offset);
-            if (day.m_sasihMonth != m_sasihMonth)
+            const SdDate other = day.addDays(offset);
+            if (other.sasihMonth() != day.sasihMonth())
                 break;
-            if (day.m_sasihDay == 15 && day.m_sasihDay2 == 1)
+            if (holds(other))
                 return true;
         }
     }
     return false;
 }
 
+bool hasSasih(const SdDate &day)
+{
+    return day.sasihMonth() != SdDate::Unset && day.sasihPivot();
+}
+
+} // namespace
+
+bool SdDate::isSasihAnglawean() const
+{
+    return hasSasih(*this) && someDayOfSasih(*this, [](const SdDate &d) {
+        return d.sasihDay() == 15 && d.sasihDay2() == 1;
+    });
+}
+
 bool SdDate::isWulanTanpaSirah() const
 {
-    if (m_sasihMonth == Unset || !m_sasihPivot)
-        return false;
-    for (int step : {-1, 1}) {
-        for (int offset = (step < 0 ? 0 : 1); qAbs(offset) <= MaxMonthVisit; offset += step) {
-            const SdDate day = addDays(offset);
-            if (day.m_sasihMonth != m_sasihMonth)
-                break;
-            if (day.saptaWara() == Saniscara && day.pancaWara() == Kliwon)
-                return false;
-        }
-    }
-    return true;
+    return hasSasih(*this) && !someDayOfSasih(*this, [](const SdDate &d) {
+        return d.saptaWara() == Saniscara && d.pancaWara() == Kliwon;
+    });
 }
