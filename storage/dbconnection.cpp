@@ -1,0 +1,113 @@
+#include "dbconnection.h"
+
+#include "datafolder.h"
+#include "reporter.h"
+#include "schema.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+
+QSqlDatabase handle;
+bool handleTaken = false;
+
+// SQLite opens any file lazily, so open() succeeds on a file that is not a
+// database; reading the schema cookie is the cheapest read that finds out.
+constexpr char ReadableTest[] = "PRAGMA schema_version";
+
+} // namespace
+
+QSqlDatabase &DbConnection::instance()
+{
+    if (!handleTaken) {
+        handleTaken = true;
+        const bool created = createConnection();
+        // After a reported failure the handle stays closed: opening it on
+        // request would make a file that is not a database look usable.
+        const bool alreadyOpen = QSqlDatabase::contains(QSqlDatabase::defaultConnection)
+            && QSqlDatabase::database(QSqlDatabase::defaultConnection, false).isOpen();
+        handle = QSqlDatabase::database(QSqlDatabase::defaultConnection,
+                                        created || alreadyOpen);
+    }
+    return handle;
+}
+
+bool DbConnection::createConnection()
+{
+    const QString path = databaseFilePath();
+    if (QSqlDatabase::contains(QSqlDatabase::defaultConnection)) {
+        if (QSqlDatabase::database(QSqlDatabase::defaultConnection, false).databaseName() == path)
+            return false;
+        // Another file (another home folder): let go of it first.
+        handle = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QSqlDatabase::defaultConnection);
+    }
+
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
+    db.setDatabaseName(path);
+
+    if (!ensureDataFolder()) {
+        Reporter::current().report(
+            Reporter::Severity::Critical, tr("Home Folder Permission"),
+            tr("Error, tidak dapat membuat folder application setting di home directory.\n"
+               "Pastikan permission-nya writeable.\nKlik tombol Cancel untuk keluar."));
+        return false;
+    }
+    if (!db.open()) {
+        reportOpenFailure(db.lastError());
+        return false;
+    }
+    {
+        QSqlQuery readable(db);
+        if (!readable.exec(ReadableTest)) {
+            const QSqlError error = readable.lastError();
+            readable.finish();
+            db.close();
+            reportOpenFailure(error);
+            return false;
+        }
+    }
+
+    {
+        QSqlQuery firstRunTest(db);
+        if (firstRunTest.exec(Schema::FirstRunTest))
+            return true;
+    }
+
+    db.transaction();
+    Schema::createTablesAndDefaultRows(db);
+    db.commit();
+    return true;
+}
+
+void DbConnection::release()
+{
+    handle = QSqlDatabase();
+    handleTaken = false;
+    if (QSqlDatabase::contains(QSqlDatabase::defaultConnection))
+        QSqlDatabase::removeDatabase(QSqlDatabase::defaultConnection);
+}
+
+void DbConnection::reportOpenFailure(const QSqlError &error)
+{
+    Reporter::current().report(Reporter::Severity::Critical, tr("Tidak dapat membuka Database"),
+                               QStringLiteral("Error, tidak dapat membuka koneksi ke database:\n")
+                                   + error.text()
+                                   + QStringLiteral("\nKlik tombol Cancel untuk keluar."));
+}
+
+QString DbConnection::dataFolderPath()
+{
+    return ::dataFolderPath();
+}
+
+QString DbConnection::databaseFilePath()
+{
+    return ::databaseFilePath();
+}
+
+bool DbConnection::ensureDataFolder()
+{
+    return ::ensureDataFolder();
+}

@@ -1,0 +1,468 @@
+#include "dbconnection.h"
+#include "pivotgeneration.h"
+#include "reporter.h"
+#include "yearcontext.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+class RecordingReporter : public Reporter
+{
+public:
+    void report(Severity severity, const QString &title, const QString &text) override
+    {
+        severities.append(severity);
+        titles.append(title);
+        texts.append(text);
+    }
+    QList<Severity> severities;
+    QStringList titles;
+    QStringList texts;
+};
+
+struct StoredSasih
+{
+    QDate date;
+    int sasihDay = 0;
+    int sasihMonth = 0;
+    int sasihYear = 0;
+    bool operator==(const StoredSasih &o) const
+    {
+        return date == o.date && sasihDay == o.sasihDay && sasihMonth == o.sasihMonth
+            && sasihYear == o.sasihYear;
+    }
+};
+
+char *describe(const StoredSasih &row)
+{
+    return qstrdup(qPrintable(QStringLiteral("%1 -> %2, %3, %4")
+                                  .arg(row.date.toString(Qt::ISODate))
+                                  .arg(row.sasihDay)
+                                  .arg(row.sasihMonth)
+                                  .arg(row.sasihYear)));
+}
+
+// The first stored row of a table for a year (ID order).
+StoredSasih storedSasih(int year)
+{
+    QSqlQuery query;
+    query.prepare("select day, month, year, sasihDay, sasihMonth, sasihYear from PivotSasih "
+                  "where year = ? order by ID");
+    query.addBindValue(year);
+    if (!query.exec() || !query.next())
+        return {};
+    return {QDate(query.value(2).toInt(), query.value(1).toInt(), query.value(0).toInt()),
+            query.value(3).toInt(), query.value(4).toInt(), query.value(5).toInt()};
+}
+
+QDate storedPawukon(int year)
+{
+    QSqlQuery query;
+    query.prepare("select day, month, year from PivotPawukon where year = ? order by ID");
+    query.addBindValue(year);
+    if (!query.exec() || !query.next())
+        return QDate();
+    return QDate(query.value(2).toInt(), query.value(1).toInt(), query.value(0).toInt());
+}
+
+StoredSasih fromPivot(const SdDate &pivot)
+{
+    return {pivot.date(), pivot.sasihDay(), pivot.sasihMonth(), pivot.sasihYear()};
+}
+
+bool exec(const QString &statement)
+{
+    QSqlQuery query;
+    return query.exec(statement);
+}
+
+} // namespace
+
+namespace QTest {
+template <>
+char *toString(const StoredSasih &row)
+{
+    return describe(row);
+}
+} // namespace QTest
+
+class tst_Pivots : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+
+    void tellingRows_data();
+    void tellingRows();
+    void pawukonRowsAreFirstDayOneOfTheirYear();
+    void loadYear_data();
+    void loadYear();
+    void loadedYearRunsNoQuery();
+    void pivotsAreOverwrittenInPlace();
+    void storedRowsAreDerivedFromTheirNeighbour();
+    void neighboursOnEitherSideAgree();
+    void yearBeyondTheTables_data();
+    void yearBeyondTheTables();
+    void failingQueries_data();
+    void failingQueries();
+
+private:
+    QTemporaryDir m_home;
+    RecordingReporter m_reporter;
+};
+
+void tst_Pivots::initTestCase()
+{
+    QVERIFY(m_home.isValid());
+    qputenv("HOME", m_home.path().toLocal8Bit());
+    Reporter::install(&m_reporter);
+    QVERIFY(DbConnection::instance().isOpen());
+}
+
+void tst_Pivots::init()
+{
+    // Every test starts from an empty context on the shared database.
+    YearContext::release();
+    m_reporter.titles.clear();
+    m_reporter.texts.clear();
+    m_reporter.severities.clear();
+}
+
+void tst_Pivots::cleanupTestCase()
+{
+    YearContext::release();
+    DbConnection::release();
+    Reporter::install(nullptr);
+}
+
+void tst_Pivots::tellingRows_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<int>("sasihMonth"); // PivotSasih only; sasihDay is 1 throughout
+    QTest::addColumn<int>("sasihYear");
+
+    QTest::newRow("Pawukon 1 seed") << "PivotPawukon" << 1 << QDate(1969, 11, 30) << 0 << 0;
+    QTest::newRow("Pawukon 406") << "PivotPawukon" << 406 << QDate(2011, 4, 24) << 0 << 0;
+    QTest::newRow("Pawukon 407") << "PivotPawukon" << 407 << QDate(2010, 2, 28) << 0 << 0;
+    QTest::newRow("Pawukon 447") << "PivotPawukon" << 447 << QDate(1970, 6, 28) << 0 << 0;
+    // Three cycles before the seed; not a row the table is checked by elsewhere.
+    QTest::newRow("Pawukon 448") << "PivotPawukon" << 448 << QDate(1968, 3, 10) << 0 << 0;
+    QTest::newRow("Pawukon 815") << "PivotPawukon" << 815 << QDate(1601, 5, 13) << 0 << 0;
+    QTest::newRow("Pawukon 828") << "PivotPawukon" << 828 << QDate(2012, 6, 17) << 0 << 0;
+    QTest::newRow("Pawukon 1816") << "PivotPawukon" << 1816 << QDate(3000, 3, 30) << 0 << 0;
+
+    QTest::newRow("Sasih 1 seed") << "PivotSasih" << 1 << QDate(2011, 3, 5) << 10 << 1933;
+    QTest::newRow("Sasih 417") << "PivotSasih" << 417 << QDate(2010, 1, 16) << 8 << 1931;
+    QTest::newRow("Sasih 457") << "PivotSasih" << 457 << QDate(1970, 1, 9) << 8 << 1891;
+    QTest::newRow("Sasih 826") << "PivotSasih" << 826 << QDate(1601, 1, 2) << 8 << 1522;
+    // 24 January 2012 is penanggal 1 of Kawolu, Saka 1933.
+    QTest::newRow("Sasih 837 (2012)") << "PivotSasih" << 837 << QDate(2012, 1, 24) << 8 << 1933;
+    QTest::newRow("Sasih 845") << "PivotSasih" << 845 << QDate(2020, 1, 25) << 8 << 1941;
+    QTest::newRow("Sasih 1825") << "PivotSasih" << 1825 << QDate(3000, 1, 6) << 7 << 2921;
+}
+
+void tst_Pivots::tellingRows()
+{
+    QFETCH(QString, table);
+    QFETCH(int, id);
+    QFETCH(QDate, date);
+    QFETCH(int, sasihMonth);
+    QFETCH(int, sasihYear);
+
+    QSqlQuery query;
+    QVERIFY(query.exec(QStringLiteral("select * from %1 where ID = %2").arg(table).arg(id)));
+    QVERIFY(query.next());
+    QCOMPARE(QDate(query.value("year").toInt(), query.value("month").toInt(),
+                   query.value("day").toInt()),
+             date);
+    if (table == "PivotSasih") {
+        QCOMPARE(query.value("sasihDay").toInt(), 1);
+        QCOMPARE(query.value("sasihMonth").toInt(), sasihMonth);
+        QCOMPARE(query.value("sasihYear").toInt(), sasihYear);
+    }
+}
+
+void tst_Pivots::pawukonRowsAreFirstDayOneOfTheirYear()
+{
+    const QDate seed(1969, 11, 30);
+    QSqlQuery query("select ID, day, month, year from PivotPawukon order by year");
+    int rows = 0;
+    while (query.next()) {
+        ++rows;
+        const QDate date(query.value(3).toInt(), query.value(2).toInt(), query.value(1).toInt());
+        QVERIFY(date.isValid());
+        QCOMPARE(seed.daysTo(date) % 210, 0);
+        QCOMPARE(date.dayOfWeek(), int(Qt::Sunday));
+        // Only the seed has an earlier day 1 in its own year.
+        if (query.value(0).toInt() != 1)
+            QVERIFY2(date.addDays(-210).year() < date.year(), qPrintable(date.toString()));
+    }
+    QCOMPARE(rows, 1400);
+}
+
+void tst_Pivots::loadYear_data()
+{
+    QTest::addColumn<int>("year");
+    QTest::addColumn<QDate>("pawukonPivot");
+    QTest::addColumn<StoredSasih>("sasihPivot");
+
+    // The seed, not the first penanggal 1 of 2011 (in January).
+    QTest::newRow("2011") << 2011 << QDate(2011, 4, 24)
+                          << StoredSasih{QDate(2011, 3, 5), 1, 10, 1933};
+    QTest::newRow("2012") << 2012 << QDate(2012, 6, 17)
+                          << StoredSasih{QDate(2012, 1, 24), 1, 8, 1933};
+    QTest::newRow("1969") << 1969 << QDate(1969, 11, 30) << storedSasih(1969);
+    QTest::newRow("1601") << 1601 << QDate(1601, 5, 13)
+                          << StoredSasih{QDate(1601, 1, 2), 1, 8, 1522};
+}
+
+void tst_Pivots::loadYear()
+{
+    QFETCH(int, year);
+    QFETCH(QDate, pawukonPivot);
+    QFETCH(StoredSasih, sasihPivot);
+
+    YearContext &context = YearContext::instance();
+    QVERIFY(!context.pawukonPivot());
+    QVERIFY(!context.sasihPivot());
+    context.loadYear(year);
+    QVERIFY(context.pawukonPivot());
+    QVERIFY(context.sasihPivot());
+    QCOMPARE(*context.pawukonPivot(), pawukonPivot);
+    const SdDate &pivot = *context.sasihPivot();
+    QCOMPARE(fromPivot(pivot), sasihPivot);
+    QVERIFY(pivot.isPenanggal());
+    QCOMPARE(pivot.pawukonPivot(), context.pawukonPivot());
+    QVERIFY(!pivot.sasihPivot());
+    QCOMPARE(pivot.pawukonDay(), SdDate::pawukonDayAt(pawukonPivot.daysTo(pivot.date())));
+    QCOMPARE(pivot.sasihMonths(), SdDate::monthSequence(pivot.sasihYear()));
+    QVERIFY(m_reporter.titles.isEmpty());
+}
+
+void tst_Pivots::loadedYearRunsNoQuery()
+{
+    YearContext &context = YearContext::instance();
+    context.loadYear(2020);
+    const int afterFirst = context.queriesRun();
+    QCOMPARE(afterFirst, 2); // found by year in both tables
+    context.loadYear(2020);
+    QCOMPARE(context.queriesRun(), afterFirst);
+
+    // Not even a closed database is noticed.
+    DbConnection::instance().close();
+    context.loadYear(2020);
+    QCOMPARE(context.queriesRun(), afterFirst);
+    QCOMPARE(context.sasihPivot()->date(), QDate(2020, 1, 25));
+    QVERIFY(m_reporter.titles.isEmpty());
+    QVERIFY(DbConnection::instance().open());
+}
+
+void tst_Pivots::pivotsAreOverwrittenInPlace()
+{
+    YearContext &context = YearContext::instance();
+    context.loadYear(2011);
+    QDate *const pawukon = context.pawukonPivot();
+    SdDate *const sasih = context.sasihPivot();
+    // A day built for 2011: 5 July 2011 is Pawukon day 73.
+    const SdDate day(2011, 7, 5, pawukon, sasih);
+    QCOMPARE(day.pawukonDay(), 73);
+
+    context.loadYear(2012);
+    QCOMPARE(context.pawukonPivot(), pawukon);
+    QCOMPARE(context.sasihPivot(), sasih);
+    // The borrowed pointers now show 2012's pivots.
+    QCOMPARE(*day.pawukonPivot(), QDate(2012, 6, 17));
+    QCOMPARE(day.sasihPivot()->date(), QDate(2012, 1, 24));
+    QCOMPARE(sasih->pawukonPivot(), pawukon);
+    QCOMPARE(sasih->sasihMonth2(), -1);
+    QVERIFY(sasih->sasihDay2() < 1);
+}
+
+// The proof that the table is right: with its row (and the row on the far
+// side) removed, every year is derived again, from the neighbour that the
+// table was built from, to exactly the stored row.
+void tst_Pivots::storedRowsAreDerivedFromTheirNeighbour()
+{
+    QSqlDatabase db = DbConnection::instance();
+    YearContext &context = YearContext::instance();
+    for (int year = Pivots::FirstDefaultYear; year <= Pivots::LastDefaultYear; ++year) {
+        if (year == 2011)
+            continue;
+        const StoredSasih sasih = storedSasih(year);
+        const QDate pawukon = storedPawukon(year);
+        const int farSide = year > 2011 ? year + 1 : year - 1;
+        const int pawukonFarSide = year > 1969 ? year + 1 : year - 1;
+
+        QVERIFY(db.transaction());
+        QVERIFY(exec(QStringLiteral("delete from PivotSasih where year in (%1, %2)")
+                         .arg(year).arg(farSide)));
+        if (year != 1969)
+            QVERIFY(exec(QStringLiteral("delete from PivotPawukon where year in (%1, %2)")
+                             .arg(year).arg(pawukonFarSide)));
+        const int queriesBefore = context.queriesRun();
+        context.loadYear(year);
+        const StoredSasih derived = fromPivot(*context.sasihPivot());
+        const StoredSasih stored = storedSasih(year);
+        const QDate derivedPawukon = *context.pawukonPivot();
+        const QDate storedPawukonAgain = storedPawukon(year);
+        const int queries = context.queriesRun() - queriesBefore;
+        QVERIFY(db.rollback());
+
+        QCOMPARE(derived, sasih);
+        QCOMPARE(stored, sasih);
+        QCOMPARE(derivedPawukon, pawukon);
+        QCOMPARE(storedPawukonAgain, pawukon);
+        // find, nearest and insert on each side (the 1969 seed is found).
+        QCOMPARE(queries, year == 1969 ? 4 : 6);
+    }
+    QVERIFY(m_reporter.titles.isEmpty());
+}
+
+// Where two stored years are equally near, either may be the neighbour.
+void tst_Pivots::neighboursOnEitherSideAgree()
+{
+    QList<int> disagreeing;
+    for (int year = Pivots::FirstDefaultYear + 1; year < Pivots::LastDefaultYear; ++year) {
+        if (year == 2011)
+            continue;
+        QDate pawukon = storedPawukon(year);
+        SdDate before;
+        const StoredSasih b = storedSasih(year - 1);
+        before.setDate(b.date.year(), b.date.month(), b.date.day());
+        before.setSasihYear(b.sasihYear);
+        before.setSasihMonth(b.sasihMonth);
+        SdDate after;
+        const StoredSasih a = storedSasih(year + 1);
+        after.setDate(a.date.year(), a.date.month(), a.date.day());
+        after.setSasihYear(a.sasihYear);
+        after.setSasihMonth(a.sasihMonth);
+        const StoredSasih fromBefore =
+            fromPivot(Pivots::deriveSasihPivot(year, &pawukon, before));
+        const StoredSasih fromAfter = fromPivot(Pivots::deriveSasihPivot(year, &pawukon, after));
+        if (!(fromBefore == fromAfter))
+            disagreeing << year;
+    }
+    QVERIFY2(disagreeing.isEmpty(), qPrintable(QStringLiteral("years %1").arg(
+        [&] { QStringList s; for (int y : disagreeing) s << QString::number(y); return s.join(' '); }())));
+}
+
+void tst_Pivots::yearBeyondTheTables_data()
+{
+    QTest::addColumn<int>("year");
+    QTest::addColumn<int>("nearest");
+    QTest::newRow("3001 from 3000") << 3001 << 3000;
+    QTest::newRow("1600 from 1601") << 1600 << 1601;
+}
+
+void tst_Pivots::yearBeyondTheTables()
+{
+    QFETCH(int, year);
+    QFETCH(int, nearest);
+    YearContext &context = YearContext::instance();
+    QVERIFY(!storedPawukon(year).isValid());
+    QVERIFY(!storedSasih(year).date.isValid());
+
+    context.loadYear(nearest);
+    QDate nearestPawukon = *context.pawukonPivot();
+    SdDate nearestSasih = *context.sasihPivot();
+    nearestSasih.setPawukonPivot(&nearestPawukon);
+
+    int before = context.queriesRun();
+    context.loadYear(year);
+    QCOMPARE(context.queriesRun() - before, 6);
+    const QDate pawukon = *context.pawukonPivot();
+    const StoredSasih sasih = fromPivot(*context.sasihPivot());
+
+    // A derived Pawukon pivot is the first Sunday of the year that is a whole
+    // number of cycles from the seed.
+    QCOMPARE(pawukon.year(), year);
+    QCOMPARE(pawukon.dayOfWeek(), int(Qt::Sunday));
+    QCOMPARE(QDate(1969, 11, 30).daysTo(pawukon) % 210, 0);
+    QVERIFY(pawukon.addDays(-210).year() < year);
+
+    // A derived Sasih pivot is penanggal 1 without a second number, and no
+    // earlier day of the year is, reckoned from the nearest stored year.
+    QCOMPARE(sasih.date.year(), year);
+    QCOMPARE(sasih.sasihDay, 1);
+    for (QDate d(year, 1, 1); d <= sasih.date; d = d.addDays(1)) {
+        const SdDate day(d.year(), d.month(), d.day(), &nearestPawukon, &nearestSasih);
+        const bool pivotLike = day.isPenanggal() && day.sasihDay() == 1 && day.sasihDay2() < 1;
+        QCOMPARE(pivotLike, d == sasih.date);
+        if (d == sasih.date) {
+            QCOMPARE(day.sasihMonth(), sasih.sasihMonth);
+            QCOMPARE(day.sasihYear(), sasih.sasihYear);
+        }
+    }
+
+    // Stored, and found by year on the next load.
+    QCOMPARE(storedPawukon(year), pawukon);
+    QCOMPARE(storedSasih(year), sasih);
+    context.loadYear(nearest);
+    before = context.queriesRun();
+    context.loadYear(year);
+    QCOMPARE(context.queriesRun() - before, 2);
+    QCOMPARE(*context.pawukonPivot(), pawukon);
+    QCOMPARE(fromPivot(*context.sasihPivot()), sasih);
+    QVERIFY(m_reporter.titles.isEmpty());
+}
+
+void tst_Pivots::failingQueries_data()
+{
+    QTest::addColumn<QString>("breakage");
+    QTest::addColumn<QStringList>("reportedErrors"); // parts of the driver's texts
+    QTest::addColumn<QDate>("pawukonPivot");
+
+    // Find and nearest both fail and are reported; the seed record stands in
+    // and 2012 is derived from it.
+    QTest::newRow("no PivotSasih table")
+        << "alter table PivotSasih rename to Hidden"
+        << QStringList{"no such table: PivotSasih", "no such table: PivotSasih"}
+        << QDate(2012, 6, 17);
+    // Find fails silently; nearest is reported; 30 November 1969 stands in.
+    QTest::newRow("no PivotPawukon table")
+        << "alter table PivotPawukon rename to Hidden"
+        << QStringList{"no such table: PivotPawukon"} << QDate(1969, 11, 30);
+    // Not reachable in use; the seed stands in without a message.
+    QTest::newRow("empty PivotSasih table")
+        << "delete from PivotSasih" << QStringList{} << QDate(2012, 6, 17);
+}
+
+void tst_Pivots::failingQueries()
+{
+    QFETCH(QString, breakage);
+    QFETCH(QStringList, reportedErrors);
+    QFETCH(QDate, pawukonPivot);
+
+    QSqlDatabase db = DbConnection::instance();
+    QVERIFY(db.transaction());
+    QVERIFY(exec(breakage));
+    YearContext &context = YearContext::instance();
+    context.loadYear(2012);
+    const QDate pawukon = *context.pawukonPivot();
+    const StoredSasih sasih = fromPivot(*context.sasihPivot());
+    const SdDate *sasihPivot = context.sasihPivot();
+    QVERIFY(db.rollback());
+
+    QCOMPARE(pawukon, pawukonPivot);
+    QCOMPARE(sasih, (StoredSasih{QDate(2012, 1, 24), 1, 8, 1933}));
+    QCOMPARE(sasihPivot->pawukonPivot(), context.pawukonPivot());
+    QCOMPARE(m_reporter.titles.size(), reportedErrors.size());
+    for (int i = 0; i < reportedErrors.size(); ++i) {
+        QCOMPARE(m_reporter.severities.at(i), Reporter::Severity::Information);
+        QCOMPARE(m_reporter.titles.at(i), QStringLiteral("Error"));
+        QVERIFY2(m_reporter.texts.at(i).contains(reportedErrors.at(i)),
+                 qPrintable(m_reporter.texts.at(i)));
+    }
+}
+
+QTEST_GUILESS_MAIN(tst_Pivots)
+#include "tst_pivots.moc"
