@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 namespace {
@@ -271,6 +272,36 @@ struct PawukonPattern
     signed char wuku = Any;
 };
 
+// A Pawukon pattern as one masked comparison: a byte per cycle, in the
+// order of PawukonPattern, with the free cycles masked out.
+struct PawukonMatch
+{
+    std::uint64_t mask = 0;
+    std::uint64_t value = 0;
+};
+
+constexpr std::uint64_t packedCycles(const std::array<signed char, 6> &codes, bool asMask)
+{
+    std::uint64_t packed = 0;
+    for (std::size_t i = 0; i < codes.size(); ++i) {
+        const std::uint64_t byte = asMask ? (codes[i] == Any ? 0x00 : 0xFF)
+                                          : std::uint64_t(static_cast<unsigned char>(codes[i]));
+        packed |= byte << (8 * i);
+    }
+    return packed;
+}
+
+constexpr PawukonMatch packed(const PawukonPattern &p)
+{
+    const std::array<signed char, 6> codes = {p.sapta, p.panca, p.tri, p.sad, p.asta, p.wuku};
+    const std::uint64_t mask = packedCycles(codes, true);
+    return {mask, packedCycles(codes, false) & mask};
+}
+
+// Anggara Brahma: sapta wara in the first byte, asta wara in the fifth.
+static_assert(packed({3, Any, Any, Any, 7, Any}).mask == 0x000000FF000000FFu);
+static_assert(packed({3, Any, Any, Any, 7, Any}).value == 0x0000000700000003u);
+
 enum class Phase : signed char { Penanggal, Panglong, Either };
 
 // One of the day's lunar numbers is `day` in that half, and, when `sasih`
@@ -302,7 +333,7 @@ struct ItemRule
 template <int PawukonCap, int LunarCap, int AlternativeCap>
 struct RuleTable
 {
-    std::array<PawukonPattern, PawukonCap> pawukon{};
+    std::array<PawukonMatch, PawukonCap> pawukon{};
     std::array<LunarPattern, LunarCap> lunar{};
     std::array<Alternative, AlternativeCap> alternatives{};
     std::array<ItemRule, DewasaItemCount> items{};
@@ -314,7 +345,7 @@ struct RuleTable
     constexpr void add(const PawukonPattern &p)
     {
         if (pawukonCount < PawukonCap)
-            pawukon[std::size_t(pawukonCount)] = p;
+            pawukon[std::size_t(pawukonCount)] = packed(p);
         ++pawukonCount;
     }
     constexpr void add(const LunarPattern &p)
@@ -534,7 +565,7 @@ constexpr auto Rules = parseRules<Counted.pawukonCount, Counted.lunarCount, Coun
 // What the patterns look at, read once per day.
 struct DayKey
 {
-    int sapta, panca, tri, sad, asta, wuku;
+    std::uint64_t pawukon;         // the cycles packed as in PawukonMatch
     int lunarCount;                // 0 when the lunar date was never reckoned
     std::array<int, 2> number;     // 1..15
     std::array<bool, 2> penanggal;
@@ -544,12 +575,12 @@ struct DayKey
 DayKey keyOf(const SdDate &day)
 {
     DayKey k{};
-    k.sapta = day.saptaWara();
-    k.panca = day.pancaWara();
-    k.tri = day.triWara();
-    k.sad = day.sadWara();
-    k.asta = day.astaWara();
-    k.wuku = day.wuku();
+    // An unset value (-1) or a wuku out of range packs to a byte no
+    // pattern names.
+    auto byte = [](int code) { return static_cast<signed char>(code >= -1 && code < 127 ? code : -1); };
+    k.pawukon = packedCycles({byte(day.saptaWara()), byte(day.pancaWara()), byte(day.triWara()),
+                              byte(day.sadWara()), byte(day.astaWara()), byte(day.wuku())},
+                             false);
     k.month = {day.sasihMonth(), day.sasihMonth2()};
     k.lunarCount = 0;
     if (day.sasihMonth() == SdDate::Unset)
@@ -567,11 +598,9 @@ DayKey keyOf(const SdDate &day)
     return k;
 }
 
-inline bool holds(const PawukonPattern &p, const DayKey &k)
+inline bool holds(const PawukonMatch &p, const DayKey &k)
 {
-    return (p.sapta == Any || p.sapta == k.sapta) && (p.panca == Any || p.panca == k.panca)
-        && (p.tri == Any || p.tri == k.tri) && (p.sad == Any || p.sad == k.sad)
-        && (p.asta == Any || p.asta == k.asta) && (p.wuku == Any || p.wuku == k.wuku);
+    return (k.pawukon & p.mask) == p.value;
 }
 
 inline bool holds(const LunarPattern &p, const DayKey &k)
