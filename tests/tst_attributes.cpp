@@ -1,4 +1,5 @@
 #include "dayattributes.h"
+#include "names.h"
 #include "sddate.h"
 
 #include <QTest>
@@ -12,6 +13,9 @@ class tst_Attributes : public QObject
 private slots:
     void attributes_data();
     void attributes();
+    void namesOfTheAttributes_data();
+    void namesOfTheAttributes();
+    void uripSpansSevenToEighteen();
     void ingkelFollowsWukuAcrossCycles();
     void zodiakBoundaries_data();
     void zodiakBoundaries();
@@ -88,6 +92,57 @@ void tst_Attributes::attributes()
     QCOMPARE(::pancasuda(day), pancasuda);
     QCOMPARE(::rakam(day), rakam);
     QCOMPARE(::ekaJalaRsi(day), ekaJalaRsi);
+}
+
+// The indices meet the name tables as the almanac reads them.
+void tst_Attributes::namesOfTheAttributes_data()
+{
+    QTest::addColumn<int>("d");
+    QTest::addColumn<QStringList>("names"); // ingkel jejepan lintang watek madya, alit
+                                            // pangarasan pancasuda rakam eka jala rsi
+    QTest::newRow("d1 Redite Paing Sinta")
+        << 1 << QStringList{"Wong", "Mina", "Gajah", "Suku", "Gajah", "Lakuning Rembulan",
+                            "Wisesa Segara", "Nuju Pati", "Suka Pinanggih"};
+    QTest::newRow("d35 Saniscara Umanis Tolu")
+        << 35 << QStringList{"Taru", "Wong", "Begong", "Suku", "Gajah", "Lakuning Rembulan",
+                             "Satriya Wirang", "Mantri Sinaroja", "Suka Pinanggih"};
+    QTest::newRow("d0 day before the pivot")
+        << 0 << QStringList{"Buku", "Paksi", "Begong", "Suku", "Gajah", "Lakuning Rembulan",
+                            "Satriya Wirang", "Mantri Sinaroja", "Manggih Suka"};
+}
+
+void tst_Attributes::namesOfTheAttributes()
+{
+    QFETCH(int, d);
+    QFETCH(QStringList, names);
+    const SdDate day = pawukonDay(d);
+    const QStringList shown{ingkelName(ingkel(day)),         jejepanName(jejepan(day)),
+                            lintangName(lintang(day)),       watekMadyaName(watekMadya(day)),
+                            watekAlitName(watekAlit(day)),   pangarasanName(pangarasan(day)),
+                            pancasudaName(pancasuda(day)),   rakamName(rakam(day)),
+                            ekaJalaRsiName(ekaJalaRsi(day))};
+    QCOMPARE(shown, names);
+}
+
+// Over one Pawukon cycle the urip total runs from Anggara Wage (7) to
+// Saniscara Paing (18), whose pangarasan is Lakuning Geni; 10 and 17 give
+// Aras Pepet and Lakuning Bumi.
+void tst_Attributes::uripSpansSevenToEighteen()
+{
+    int lowest = 99, highest = -99;
+    for (int d = 1; d <= 210; ++d) {
+        const SdDate day = pawukonDay(d);
+        lowest = qMin(lowest, day.urip());
+        highest = qMax(highest, day.urip());
+        if (day.urip() == 18)
+            QCOMPARE(pangarasanName(pangarasan(day)), QStringLiteral("Lakuning Geni"));
+        if (day.urip() == 10)
+            QCOMPARE(pangarasanName(pangarasan(day)), QStringLiteral("Aras Pepet/Lakuning Pandita Sakti"));
+        if (day.urip() == 17)
+            QCOMPARE(pangarasanName(pangarasan(day)), QStringLiteral("Lakuning Bumi"));
+    }
+    QCOMPARE(lowest, 7);
+    QCOMPARE(highest, 18);
 }
 
 // Ingkel counts whole weeks from the pivot; a Pawukon cycle is 30 weeks, a
