@@ -259,6 +259,16 @@ constexpr std::array<NamedCode, 71> Names = {{
 }};
 // clang-format on
 
+constexpr bool namesAreUnique()
+{
+    for (std::size_t i = 0; i < Names.size(); ++i)
+        for (std::size_t j = i + 1; j < Names.size(); ++j)
+            if (Names[i].name == Names[j].name)
+                return false;
+    return true;
+}
+static_assert(namesAreUnique(), "a name would belong to two cycles");
+
 constexpr signed char Any = -1;
 
 // The day has every named value; Any leaves a cycle free.
@@ -583,6 +593,8 @@ DayKey keyOf(const SdDate &day)
                              false);
     k.month = {day.sasihMonth(), day.sasihMonth2()};
     k.lunarCount = 0;
+    // A day never given a lunar date keeps the defaults (penanggal 1, no
+    // month); it must match no lunar term.
     if (day.sasihMonth() == SdDate::Unset)
         return k;
     if (day.sasihDay() >= 1 && day.sasihDay() <= 15) {
