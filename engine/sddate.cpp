@@ -454,8 +454,9 @@ void SdDate::stepSasihMonth(bool forward, bool second)
 {
     if (m_sasihMonths.isEmpty())
         setSasihYear(m_sasihYear);
+    const bool secondPending = m_sasihMonth2 != Unset;
     int p;
-    if (!second && m_sasihMonth2 != Unset) {
+    if (!second && secondPending) {
         p = int(m_sasihMonths.indexOf(m_sasihMonth2));
         m_sasihMonth2 = Unset;
     } else {
@@ -482,7 +483,7 @@ void SdDate::stepSasihMonth(bool forward, bool second)
         m_sasihMonth = e;
         return;
     }
-    if (m_sasihMonth == Kadasa && m_sasihMonth2 == Unset && e == Kasanga)
+    if (m_sasihMonth == Kadasa && !secondPending && e == Kasanga)
         m_sasihYear -= 1;
     setSasihYear(m_sasihYear);
     m_sasihMonth = e;
