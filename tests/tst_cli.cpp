@@ -1,0 +1,316 @@
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+struct Run
+{
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+Run runCli(const QStringList &arguments, const QString &home)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("HOME", home);
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(SD_CLI_PATH), arguments);
+    Run run;
+    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
+        return run;
+    run.exitCode = process.exitCode();
+    run.out = process.readAllStandardOutput();
+    run.err = process.readAllStandardError();
+    return run;
+}
+
+// Every key a day carries, in the order the tool writes them.
+const QStringList DayKeys = {
+    "date", "pawukonDay", "wuku", "ekaWara", "dwiWara", "triWara", "caturWara", "pancaWara",
+    "sadWara", "saptaWara", "astaWara", "sangaWara", "dasaWara", "sasihDay", "penanggal",
+    "sasihDay2", "penanggal2", "sasihMonth", "sasihMonth2", "sasihYear", "purnama", "tilem",
+    "ngunaratri"};
+
+QJsonObject parseLine(const QByteArray &line)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(line, &error);
+    return error.error == QJsonParseError::NoError ? document.object() : QJsonObject();
+}
+
+// The keys of a JSON line in their written order.
+QStringList keysInOrder(const QByteArray &line)
+{
+    QStringList keys;
+    const QJsonObject object = parseLine(line);
+    qsizetype from = 0;
+    while (true) {
+        const qsizetype quote = line.indexOf('"', from);
+        if (quote < 0)
+            break;
+        const qsizetype end = line.indexOf('"', quote + 1);
+        const QString text = QString::fromUtf8(line.mid(quote + 1, end - quote - 1));
+        if (line.mid(end + 1, 1) == ":" && object.contains(text))
+            keys << text;
+        from = end + 1;
+    }
+    return keys;
+}
+
+} // namespace
+
+class tst_Cli : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void workedDays_data();
+    void workedDays();
+    void readableDay();
+    void daysAreOneLineEach_data();
+    void daysAreOneLineEach();
+    void usesTheDatabaseOfHome();
+    void help();
+    void badInput_data();
+    void badInput();
+    void unusableHome();
+
+private:
+    QTemporaryDir m_home;
+};
+
+void tst_Cli::initTestCase()
+{
+    QVERIFY(m_home.isValid());
+    QVERIFY(QFileInfo(QStringLiteral(SD_CLI_PATH)).isExecutable());
+}
+
+void tst_Cli::workedDays_data()
+{
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QByteArray>("expected"); // the keys that the row pins down
+
+    // Pawukon worked days (pivot 24 April 2011).
+    QTest::newRow("2011-04-24 day 1") << "2011-04-24"
+        << QByteArray(R"({"pawukonDay":1,"wuku":0,"ekaWara":-1,"dwiWara":5,"triWara":9,
+            "caturWara":6,"pancaWara":9,"sadWara":7,"saptaWara":5,"astaWara":6,"sangaWara":5,
+            "dasaWara":6})");
+    QTest::newRow("2011-04-23 day 210") << "2011-04-23"
+        << QByteArray(R"({"pawukonDay":210,"wuku":29,"ekaWara":-1,"dwiWara":5,"triWara":7,
+            "caturWara":8,"pancaWara":5,"sadWara":3,"saptaWara":9,"astaWara":4,"sangaWara":18,
+            "dasaWara":6})");
+    QTest::newRow("2011-07-05 day 73") << "2011-07-05"
+        << QByteArray(R"({"pawukonDay":73,"wuku":10,"ekaWara":1,"dwiWara":4,"triWara":9,
+            "caturWara":1,"pancaWara":4,"sadWara":7,"saptaWara":3,"astaWara":1,"sangaWara":4,
+            "dasaWara":8})");
+    QTest::newRow("2011-07-06 day 74") << "2011-07-06"
+        << QByteArray(R"({"pawukonDay":74,"wuku":10,"ekaWara":1,"dwiWara":4,"triWara":4,
+            "caturWara":8,"pancaWara":8,"sadWara":6,"saptaWara":7,"astaWara":4,"sangaWara":6,
+            "dasaWara":2})");
+
+    // Sasih worked days (pivot 5 March 2011, penanggal 1 Kadasa 1933).
+    QTest::newRow("2011-02-01 panglong 13/14") << "2011-02-01"
+        << QByteArray(R"({"sasihDay":13,"penanggal":false,"sasihDay2":14,"penanggal2":false,
+            "sasihMonth":8,"sasihMonth2":-1,"sasihYear":1932,"ngunaratri":true,
+            "purnama":false,"tilem":false})");
+    QTest::newRow("2011-02-03 penanggal 1 Kasanga") << "2011-02-03"
+        << QByteArray(R"({"sasihDay":1,"penanggal":true,"sasihMonth":9,"sasihYear":1932,
+            "ngunaratri":false})");
+    QTest::newRow("2011-03-05 the pivot") << "2011-03-05"
+        << QByteArray(R"({"sasihDay":1,"penanggal":true,"sasihDay2":0,"sasihMonth":10,
+            "sasihMonth2":-1,"sasihYear":1933,"ngunaratri":false})");
+    QTest::newRow("2011-04-05 penanggal 2/3") << "2011-04-05"
+        << QByteArray(R"({"sasihDay":2,"penanggal":true,"sasihDay2":3,"penanggal2":true,
+            "sasihMonth":11,"sasihYear":1933,"ngunaratri":true})");
+    QTest::newRow("2011-06-02 Mala Sadha") << "2011-06-02"
+        << QByteArray(R"({"sasihDay":1,"penanggal":true,"sasihMonth":14,"sasihYear":1933})");
+    QTest::newRow("2011-07-01 Kasa, same Saka year") << "2011-07-01"
+        << QByteArray(R"({"sasihDay":1,"penanggal":true,"sasihMonth":1,"sasihYear":1933})");
+    QTest::newRow("2011-10-11 Purnama on the second number") << "2011-10-11"
+        << QByteArray(R"({"sasihDay":14,"penanggal":true,"sasihDay2":15,"penanggal2":true,
+            "sasihMonth":4,"sasihYear":1933,"purnama":true,"tilem":false,"ngunaratri":true})");
+
+    // Across Kasanga into Kadasa the Saka year turns on the double day.
+    QTest::newRow("2020-03-24 panglong 15/penanggal 1") << "2020-03-24"
+        << QByteArray(R"({"sasihDay":15,"penanggal":false,"sasihDay2":1,"penanggal2":true,
+            "sasihMonth":9,"sasihMonth2":10,"sasihYear":1942,"tilem":true,"purnama":false,
+            "ngunaratri":true})");
+    QTest::newRow("2020-03-25 penanggal 2 Kadasa") << "2020-03-25"
+        << QByteArray(R"({"sasihDay":2,"penanggal":true,"sasihMonth":10,"sasihMonth2":-1,
+            "sasihYear":1942,"ngunaratri":false})");
+    // One lunar day is dropped at 1 January 2000.
+    QTest::newRow("1999-12-31 panglong 8") << "1999-12-31"
+        << QByteArray(R"({"sasihDay":8,"penanggal":false,"sasihMonth":7,"sasihYear":1921})");
+    QTest::newRow("2000-01-01 panglong 10") << "2000-01-01"
+        << QByteArray(R"({"sasihDay":10,"penanggal":false,"sasihMonth":7,"sasihYear":1921,
+            "ngunaratri":false})");
+}
+
+void tst_Cli::workedDays()
+{
+    QFETCH(QString, date);
+    QFETCH(QByteArray, expected);
+
+    const Run run = runCli({"day", date, "--json"}, m_home.path());
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.err.isEmpty(), run.err.constData());
+    QVERIFY(run.out.endsWith('\n'));
+    QCOMPARE(run.out.count('\n'), 1);
+    QCOMPARE(keysInOrder(run.out.trimmed()), DayKeys);
+
+    const QJsonObject day = parseLine(run.out);
+    QCOMPARE(day.value("date").toString(), date);
+    const QJsonObject pinned = parseLine(expected);
+    QVERIFY(!pinned.isEmpty());
+    for (auto it = pinned.begin(); it != pinned.end(); ++it)
+        QVERIFY2(day.value(it.key()) == it.value(),
+                 qPrintable(it.key() + ": " + QJsonDocument(day).toJson(QJsonDocument::Compact)));
+}
+
+void tst_Cli::readableDay()
+{
+    const Run json = runCli({"day", "2011-10-11", "--json"}, m_home.path());
+    const Run text = runCli({"day", "2011-10-11"}, m_home.path());
+    QCOMPARE(text.exitCode, 0);
+    QVERIFY(text.err.isEmpty());
+    const QJsonObject day = parseLine(json.out);
+
+    // One "key: value" line per key, in the JSON order, with the same values.
+    const QList<QByteArray> lines = text.out.trimmed().split('\n');
+    QCOMPARE(lines.size(), DayKeys.size());
+    for (int i = 0; i < lines.size(); ++i) {
+        const QByteArray key = lines.at(i).left(lines.at(i).indexOf(':'));
+        const QByteArray value = lines.at(i).mid(lines.at(i).indexOf(':') + 1).trimmed();
+        QCOMPARE(QString::fromUtf8(key), DayKeys.at(i));
+        const QJsonValue expected = day.value(DayKeys.at(i));
+        if (expected.isBool())
+            QCOMPARE(value, QByteArray(expected.toBool() ? "yes" : "no"));
+        else if (expected.isDouble())
+            QCOMPARE(value.toInt(), expected.toInt());
+        else
+            QCOMPARE(QString::fromUtf8(value), expected.toString());
+    }
+}
+
+void tst_Cli::daysAreOneLineEach_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::newRow("across the double day of 2020") << "2020-03-22" << "2020-03-26";
+    // Two loaded years, and the dropped lunar day between them.
+    QTest::newRow("across 2000") << "1999-12-30" << "2000-01-02";
+    QTest::newRow("a single day") << "2011-07-05" << "2011-07-05";
+}
+
+void tst_Cli::daysAreOneLineEach()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+
+    const Run run = runCli({"days", from, to, "--json"}, m_home.path());
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(run.err.isEmpty());
+    const QList<QByteArray> lines = run.out.trimmed().split('\n');
+    const QDate first = QDate::fromString(from, Qt::ISODate);
+    QCOMPARE(lines.size(), first.daysTo(QDate::fromString(to, Qt::ISODate)) + 1);
+    // Each line is what "day" prints for that date.
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString date = first.addDays(i).toString(Qt::ISODate);
+        const Run single = runCli({"day", date, "--json"}, m_home.path());
+        QCOMPARE(lines.at(i) + '\n', single.out);
+    }
+}
+
+void tst_Cli::usesTheDatabaseOfHome()
+{
+    QTemporaryDir home;
+    const Run run = runCli({"day", "3001-01-01", "--json"}, home.path());
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(parseLine(run.out).value("date").toString(), QStringLiteral("3001-01-01"));
+
+    // The year it needed was derived and stored in that home's database.
+    const QString file = home.path() + "/Sundrela/SundrelaRididiri/events.db";
+    QVERIFY(QFileInfo(file).isFile());
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "cli");
+        db.setDatabaseName(file);
+        QVERIFY(db.open());
+        for (const char *table : {"PivotSasih", "PivotPawukon"}) {
+            QSqlQuery query(db);
+            QVERIFY(query.exec(QStringLiteral("select count(*) from %1 where year = 3001")
+                                   .arg(table)));
+            QVERIFY(query.next());
+            QCOMPARE(query.value(0).toInt(), 1);
+        }
+    }
+    QSqlDatabase::removeDatabase("cli");
+}
+
+void tst_Cli::help()
+{
+    const Run run = runCli({"--help"}, m_home.path());
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(run.err.isEmpty());
+    QVERIFY(run.out.contains("day YYYY-MM-DD [--json]"));
+    QVERIFY(run.out.contains("days FROM TO [--json]"));
+}
+
+void tst_Cli::badInput_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("no command") << QStringList{};
+    QTest::newRow("unknown command") << QStringList{"week", "2011-07-05"};
+    QTest::newRow("day without a date") << QStringList{"day"};
+    QTest::newRow("impossible date") << QStringList{"day", "2011-02-29"};
+    QTest::newRow("month 13") << QStringList{"day", "2011-13-01"};
+    QTest::newRow("year 0") << QStringList{"day", "0000-01-01"};
+    QTest::newRow("no leading zeros") << QStringList{"day", "2011-7-5"};
+    QTest::newRow("not a date") << QStringList{"day", "today", "--json"};
+    QTest::newRow("day with two dates") << QStringList{"day", "2011-07-05", "2011-07-06"};
+    QTest::newRow("days with one date") << QStringList{"days", "2011-07-05", "--json"};
+    QTest::newRow("FROM after TO") << QStringList{"days", "2011-07-06", "2011-07-05", "--json"};
+    QTest::newRow("malformed TO") << QStringList{"days", "2011-07-05", "2011-07-5x", "--json"};
+    QTest::newRow("unknown option") << QStringList{"day", "2011-07-05", "--xml"};
+}
+
+void tst_Cli::badInput()
+{
+    QFETCH(QStringList, arguments);
+    QTemporaryDir home;
+    const Run run = runCli(arguments, home.path());
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY(run.out.isEmpty());
+    QVERIFY2(run.err.startsWith("sundrela-cli: "), run.err.constData());
+    QCOMPARE(run.err.count('\n'), 1);
+    QVERIFY(run.err.endsWith('\n'));
+    // Input is checked before the database is touched.
+    QVERIFY(!QDir(home.path() + "/Sundrela").exists());
+}
+
+void tst_Cli::unusableHome()
+{
+    QTemporaryDir home;
+    const QString regularFile = home.path() + "/file";
+    QFile file(regularFile);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+
+    const Run run = runCli({"day", "2011-07-05", "--json"}, regularFile + "/home");
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY(run.out.isEmpty());
+    QVERIFY2(run.err.contains("Home Folder Permission"), run.err.constData());
+}
+
+QTEST_GUILESS_MAIN(tst_Cli)
+#include "tst_cli.moc"
