@@ -8,7 +8,7 @@ packages=(
     qt6-base-dev libqt6sql6-sqlite qt6-webengine-dev
     libgl-dev libbenchmark-dev
     xvfb xauth trayer xcompmgr x11-utils xdotool imagemagick sqlite3
-    fonts-dejavu-core
+    fonts-dejavu-core libxcb1-dev
 )
 
 missing=()

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QStackedWidget>
+
+class QPropertyAnimation;
+
+// A stacked widget that turns its own pages when clicked: the current page
+// slides out to the left and the next one slides in (a double-click goes to
+// the previous page instead).
+class AnimatedStackedWidget : public QStackedWidget
+{
+    Q_OBJECT
+
+public:
+    explicit AnimatedStackedWidget(QWidget *parent = nullptr);
+
+protected:
+    void mousePressEvent(QMouseEvent *e) override;
+    void mouseDoubleClickEvent(QMouseEvent *e) override;
+    void paintEvent(QPaintEvent *e) override;
+
+private slots:
+    void animator1Finished();
+
+private:
+    void slideTo(int index);
+
+    QPropertyAnimation *animator1;
+    QPropertyAnimation *animator2;
+    QWidget *leavingPage = nullptr;
+    QWidget *nextPage = nullptr;
+};
