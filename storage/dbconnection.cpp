@@ -39,8 +39,10 @@ bool DbConnection::createConnection()
     if (QSqlDatabase::contains(QSqlDatabase::defaultConnection)) {
         if (QSqlDatabase::database(QSqlDatabase::defaultConnection, false).databaseName() == path)
             return false;
-        // Another file (another home folder): let go of it first.
+        // Another file (another home folder): let go of it first; the next
+        // instance() takes the new one.
         handle = QSqlDatabase();
+        handleTaken = false;
         QSqlDatabase::removeDatabase(QSqlDatabase::defaultConnection);
     }
 
