@@ -345,21 +345,27 @@ void tst_Storage::unwritableHome()
 
 void tst_Storage::fileThatIsNoDatabase_data()
 {
-    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QByteArray>("content"); // empty: "events.db" is a folder
+    QTest::addColumn<QString>("driverSays");
     QByteArray garbage(4096, '\0');
     QRandomGenerator generator(20110305);
     for (char &byte : garbage)
         byte = char(generator.bounded(256));
-    QTest::newRow("garbage bytes") << garbage;
-    QTest::newRow("text file") << QByteArray("Sundrela Rididiri events\n").repeated(40);
+    QTest::newRow("garbage bytes") << garbage << "not a database";
+    QTest::newRow("text file") << QByteArray("Sundrela Rididiri events\n").repeated(40)
+                               << "not a database";
+    QTest::newRow("a folder") << QByteArray() << "unable to open";
 }
 
 void tst_Storage::fileThatIsNoDatabase()
 {
     QFETCH(QByteArray, content);
+    QFETCH(QString, driverSays);
     QVERIFY(DbConnection::ensureDataFolder());
     const QString path = DbConnection::databaseFilePath();
-    {
+    if (content.isEmpty()) {
+        QVERIFY(QDir().mkdir(path));
+    } else {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
         QCOMPARE(file.write(content), content.size());
@@ -374,16 +380,21 @@ void tst_Storage::fileThatIsNoDatabase()
     const QString tail = QStringLiteral("\nKlik tombol Cancel untuk keluar.");
     QVERIFY2(report.text.startsWith(head) && report.text.endsWith(tail), qPrintable(report.text));
     // The driver's own words sit between the two.
-    QVERIFY2(report.text.contains("not a database"), qPrintable(report.text));
+    QVERIFY2(report.text.contains(driverSays), qPrintable(report.text));
 
     // Asking again in the same process neither reopens nor rewrites it.
     QVERIFY(!DbConnection::createConnection());
     QVERIFY(!DbConnection::instance().isOpen());
     DbConnection::release();
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), content);
-    QCOMPARE(QDir(DbConnection::dataFolderPath()).entryList(QDir::Files | QDir::Hidden),
+    if (content.isEmpty()) {
+        QVERIFY(QDir(path).isEmpty());
+    } else {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), content);
+    }
+    QCOMPARE(QDir(DbConnection::dataFolderPath())
+                 .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              QStringList{"events.db"});
 }
 
