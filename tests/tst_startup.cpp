@@ -1,0 +1,232 @@
+// Start-up as the user meets it: the real executable on an X display,
+// driven with xdotool. Run through run-under-x.sh, which says in
+// SD_TRAY_HOST whether the display has a tray.
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QString App = QStringLiteral(SD_APP_PATH);
+const QString WindowTitle = QStringLiteral("Sundrela Rididiri");
+
+bool trayPresent()
+{
+    return qEnvironmentVariable("SD_TRAY_HOST") == QLatin1String("trayer");
+}
+
+// Runs xdotool and returns its first output line; empty on failure or time-out.
+QString xdotool(const QStringList &args, int timeoutMs = 10000)
+{
+    QProcess p;
+    p.start("xdotool", args);
+    if (!p.waitForFinished(timeoutMs)) {
+        p.kill();
+        p.waitForFinished();
+        return {};
+    }
+    return QString::fromLocal8Bit(p.readAllStandardOutput()).split('\n').value(0).trimmed();
+}
+
+// Polls instead of xdotool's --sync, which looks only twice a second.
+QString waitForWindow(const QString &title, int timeoutMs = 10000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < timeoutMs) {
+        const QString id = xdotool({"search", "--onlyvisible", "--name", '^' + title + '$'});
+        if (!id.isEmpty())
+            return id;
+        QTest::qWait(30);
+    }
+    return {};
+}
+
+// Dismisses a modal message box by its title, as a user would with Escape.
+bool dismissBox(const QString &title)
+{
+    const QString id = waitForWindow(title);
+    if (id.isEmpty())
+        return false;
+    xdotool({"windowfocus", id});
+    QTest::qWait(100);
+    xdotool({"key", "Escape"});
+    return true;
+}
+
+// Opens the tray menu with a plain click on the icon and picks "&Keluar".
+void quitThroughTray()
+{
+    const QString tray = xdotool({"search", "--onlyvisible", "--class", "trayer"});
+    QProcess p;
+    p.start("xdotool", {"getwindowgeometry", "--shell", tray});
+    p.waitForFinished();
+    int x = 0, y = 0, w = 0, h = 0;
+    for (const QString &line : QString::fromLocal8Bit(p.readAllStandardOutput()).split('\n')) {
+        const QStringList kv = line.split('=');
+        if (kv.size() != 2)
+            continue;
+        const int v = kv[1].toInt();
+        if (kv[0] == "X") x = v;
+        if (kv[0] == "Y") y = v;
+        if (kv[0] == "WIDTH") w = v;
+        if (kv[0] == "HEIGHT") h = v;
+    }
+    xdotool({"mousemove", QString::number(x + w / 2), QString::number(y + h / 2), "click", "1"});
+    QTest::qWait(300);
+    xdotool({"key", "k"});
+}
+
+// One user's world: a home folder and the temporary folder where the
+// instance key lives, shared by every process of one test.
+struct World
+{
+    QTemporaryDir home;
+    QTemporaryDir tmp;
+
+    QProcessEnvironment environment() const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", home.path());
+        env.insert("XDG_CONFIG_HOME", home.path() + "/.config");
+        env.insert("TMPDIR", tmp.path());
+        return env;
+    }
+    QString dataFolder() const { return home.path() + "/Sundrela/SundrelaRididiri"; }
+
+    void start(QProcess &p) const
+    {
+        p.setProcessEnvironment(environment());
+        p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p.start(App, {});
+        p.waitForStarted();
+    }
+};
+
+void stop(QProcess &p)
+{
+    if (p.state() != QProcess::NotRunning) {
+        p.kill();
+        p.waitForFinished();
+    }
+}
+
+} // namespace
+
+class tst_Startup : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void refusesWithoutTray();
+    void secondInstanceIsRefused();
+    void startsAgainAfterNormalExit();
+    void startsAgainAfterKill();
+};
+
+void tst_Startup::refusesWithoutTray()
+{
+    if (trayPresent())
+        QSKIP("needs a display without a tray (run with --no-tray)");
+    World world;
+    QProcess app;
+    world.start(app);
+    QVERIFY(dismissBox("Systray"));
+    QVERIFY(app.waitForFinished(5000));
+    QCOMPARE(app.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(app.exitCode(), 1);
+    // Refused before the database, so before the data folder.
+    QVERIFY(!QDir(world.home.path() + "/Sundrela").exists());
+}
+
+void tst_Startup::secondInstanceIsRefused()
+{
+    if (!trayPresent())
+        QSKIP("needs a tray");
+    World world;
+    QProcess first;
+    world.start(first);
+    QVERIFY(!waitForWindow(WindowTitle).isEmpty());
+
+    QProcess second;
+    world.start(second);
+    QVERIFY(dismissBox("Single Instance"));
+    QVERIFY(second.waitForFinished(5000));
+    QCOMPARE(second.exitCode(), 1);
+
+    QCOMPARE(first.state(), QProcess::Running);
+    QVERIFY(!waitForWindow(WindowTitle).isEmpty());
+    stop(first);
+}
+
+void tst_Startup::startsAgainAfterNormalExit()
+{
+    if (!trayPresent())
+        QSKIP("needs a tray");
+    World world;
+    QProcess first;
+    world.start(first);
+    QVERIFY(!waitForWindow(WindowTitle).isEmpty());
+    {
+        // The first run wrote the defaults.
+        QSettings ini(world.dataFolder() + "/Settings.ini", QSettings::IniFormat);
+        QCOMPARE(ini.value("Calendar/Position").toPoint(), QPoint(40, 40));
+        QCOMPARE(ini.value("Calendar/Size").toSize(), QSize(529, 563));
+        QCOMPARE(ini.value("Calendar/firstTime").toBool(), true);
+    }
+    QVERIFY(QFile::exists(world.dataFolder() + "/events.db"));
+
+    quitThroughTray();
+    QVERIFY(first.waitForFinished(5000));
+    QCOMPARE(first.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(first.exitCode(), 0);
+    {
+        QSettings ini(world.dataFolder() + "/Settings.ini", QSettings::IniFormat);
+        QCOMPARE(ini.value("Calendar/firstTime").toBool(), false);
+    }
+
+    QProcess again;
+    world.start(again);
+    QVERIFY(!waitForWindow(WindowTitle).isEmpty());
+    QCOMPARE(again.state(), QProcess::Running);
+    quitThroughTray();
+    QVERIFY(again.waitForFinished(5000));
+    QCOMPARE(again.exitCode(), 0);
+}
+
+void tst_Startup::startsAgainAfterKill()
+{
+    if (!trayPresent())
+        QSKIP("needs a tray");
+    World world;
+    QProcess first;
+    world.start(first);
+    QVERIFY(!waitForWindow(WindowTitle).isEmpty());
+    first.kill(); // SIGKILL: the marker segment outlives the process
+    QVERIFY(first.waitForFinished(5000));
+
+    QProcess again;
+    world.start(again);
+    QVERIFY(!waitForWindow(WindowTitle).isEmpty());
+    QTest::qWait(200);
+    QCOMPARE(again.state(), QProcess::Running);
+
+    // And the recovered instance guards as before.
+    QProcess third;
+    world.start(third);
+    QVERIFY(dismissBox("Single Instance"));
+    QVERIFY(third.waitForFinished(5000));
+    QCOMPARE(third.exitCode(), 1);
+
+    quitThroughTray();
+    QVERIFY(again.waitForFinished(5000));
+    QCOMPARE(again.exitCode(), 0);
+}
+
+QTEST_GUILESS_MAIN(tst_Startup)
+#include "tst_startup.moc"

@@ -1,0 +1,155 @@
+#include "animatedstackedwidget.h"
+#include "faderwidget.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QTest>
+
+namespace {
+
+void press(QWidget *w, QEvent::Type type = QEvent::MouseButtonPress, Qt::MouseButton button = Qt::LeftButton)
+{
+    QMouseEvent e(type, QPointF(5, 5), QPointF(w->mapToGlobal(QPoint(5, 5))), button, button, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &e);
+}
+
+const QColor Background(10, 200, 30);
+
+} // namespace
+
+class tst_Transitions : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void faderShowsSnapshotOrBackground_data();
+    void faderShowsSnapshotOrBackground();
+    void newFaderReplacesRunningOne();
+    void stackWithOnePageIgnoresClicks();
+    void stackCyclesThroughPages();
+    void doubleClickGoesBack();
+
+private:
+    static AnimatedStackedWidget *makeStack(QWidget *parent, int pages);
+};
+
+void tst_Transitions::faderShowsSnapshotOrBackground_data()
+{
+    QTest::addColumn<QPixmap>("snapshot");
+    QTest::addColumn<bool>("showsSnapshot");
+    QPixmap red(200, 100);
+    red.fill(Qt::red);
+    QTest::newRow("snapshot") << red << true;
+    QTest::newRow("null snapshot") << QPixmap() << false;
+    QTest::newRow("zero-height page") << QPixmap(200, 0) << false;
+}
+
+void tst_Transitions::faderShowsSnapshotOrBackground()
+{
+    QFETCH(QPixmap, snapshot);
+    QFETCH(bool, showsSnapshot);
+    QWidget page;
+    QPalette palette;
+    palette.setColor(QPalette::Window, Background);
+    page.setPalette(palette);
+    page.resize(200, 100);
+    auto *fader = new FaderWidget(&snapshot, &page);
+    QCOMPARE(fader->size(), page.size());
+    QCOMPARE(fader->property("fadeBrush").value<QBrush>().color(), Background);
+    // Not started: the first frame, 0.8 of the snapshot over the brush.
+    const QColor c = fader->grab().toImage().pixelColor(100, 50);
+    if (showsSnapshot) {
+        QVERIFY(c.red() > 190 && c.green() < 60);
+    } else {
+        QCOMPARE(c, Background);
+    }
+}
+
+void tst_Transitions::newFaderReplacesRunningOne()
+{
+    QWidget page;
+    page.resize(200, 100);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QPixmap snapshot(200, 100);
+    snapshot.fill(Qt::blue);
+
+    // What the main window does on each page change.
+    QPointer<FaderWidget> fader;
+    const auto pageChanged = [&] {
+        if (fader)
+            fader->close();
+        fader = new FaderWidget(&snapshot, &page);
+        fader->start();
+    };
+    pageChanged();
+    QPointer<FaderWidget> first = fader;
+    QTest::qWait(150);
+    QVERIFY(first);
+    pageChanged();
+    QTRY_VERIFY(first.isNull());
+    QCOMPARE(page.findChildren<FaderWidget *>().size(), 1);
+    QVERIFY(fader && fader->isVisible());
+    // The remaining overlay runs down and deletes itself.
+    QTRY_VERIFY_WITH_TIMEOUT(fader.isNull(), 2000);
+    QVERIFY(page.findChildren<FaderWidget *>().isEmpty());
+}
+
+AnimatedStackedWidget *tst_Transitions::makeStack(QWidget *parent, int pages)
+{
+    auto *stack = new AnimatedStackedWidget(parent);
+    for (int i = 0; i < pages; ++i)
+        stack->addWidget(new QLabel(QString::number(i)));
+    stack->setGeometry(0, 0, 200, 100);
+    return stack;
+}
+
+void tst_Transitions::stackWithOnePageIgnoresClicks()
+{
+    QWidget window;
+    window.resize(200, 100);
+    AnimatedStackedWidget *stack = makeStack(&window, 1);
+    window.show();
+    press(stack);
+    press(stack, QEvent::MouseButtonDblClick);
+    QTest::qWait(100);
+    QCOMPARE(stack->pos(), QPoint(0, 0));
+    QCOMPARE(stack->currentIndex(), 0);
+}
+
+void tst_Transitions::stackCyclesThroughPages()
+{
+    QWidget window;
+    window.resize(200, 100);
+    AnimatedStackedWidget *stack = makeStack(&window, 3);
+    window.show();
+
+    press(stack, QEvent::MouseButtonPress, Qt::RightButton);
+    QTest::qWait(50);
+    QCOMPARE(stack->pos(), QPoint(0, 0));
+
+    for (int expected : {1, 2, 0}) {
+        press(stack);
+        QTRY_COMPARE_WITH_TIMEOUT(stack->currentIndex(), expected, 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(stack->pos(), QPoint(0, 0), 2000);
+    }
+}
+
+void tst_Transitions::doubleClickGoesBack()
+{
+    QWidget window;
+    window.resize(200, 100);
+    AnimatedStackedWidget *stack = makeStack(&window, 3);
+    window.show();
+    // A real double-click: the first press aims at the next page, the
+    // double-click re-aims the running slide at the previous one.
+    press(stack);
+    QTest::qWait(30);
+    press(stack, QEvent::MouseButtonDblClick);
+    QTRY_COMPARE_WITH_TIMEOUT(stack->currentIndex(), 2, 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(stack->pos(), QPoint(0, 0), 2000);
+}
+
+QTEST_MAIN(tst_Transitions)
+#include "tst_transitions.moc"
