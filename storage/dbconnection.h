@@ -5,11 +5,16 @@
 // a database) runs on it. The first use makes the folder and, on the very
 // first run, the tables and default rows. Failures go to the Reporter.
 
+#include "event.h"
+
 #include <QCoreApplication>
+#include <QList>
 #include <QSqlDatabase>
 #include <QString>
 
+class QDate;
 class QSqlError;
+class SdDate;
 
 class DbConnection
 {
@@ -32,6 +37,24 @@ public:
     static QString dataFolderPath();
     static QString databaseFilePath();
     static bool ensureDataFolder();
+
+    // The queries on the Events table. The two date queries pre-select
+    // loosely; callers keep a candidate for a day only when fallsOn()
+    // accepts it. Lists come in ascending ID order; a failure is reported
+    // and gives an empty list (0 pages, false).
+    static QList<Event> eventsOfDay(const SdDate &day);
+    // The days from `first` up to the day before `end`.
+    static QList<Event> eventsInRange(const SdDate &first, const QDate &end);
+    // One page (counted from 1) of the events whose name or description
+    // holds `text`, compared case-insensitively.
+    static QList<Event> searchEvents(const QString &text, int page, int pageSize);
+    // At least 1; 0 after a failure.
+    static int searchPageCount(const QString &text, int pageSize);
+    // Inserts when the ID is -1, else updates that row. The new row's ID is
+    // not read back.
+    static bool saveEvent(const Event &event);
+    // Silent: false when the statement did not run.
+    static bool deleteEvent(int id);
 
 private:
     static void reportOpenFailure(const QSqlError &error);

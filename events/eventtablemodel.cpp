@@ -1,0 +1,185 @@
+#include "eventtablemodel.h"
+
+#include "dbconnection.h"
+#include "placeholders.h"
+#include "yearcontext.h"
+
+#include <QColor>
+#include <QDate>
+#include <QFont>
+#include <QLocale>
+#include <QPixmap>
+
+namespace EventRowStyle {
+
+QVariant decoration(int tipeEvent)
+{
+    switch (tipeEvent) {
+    case Event::Memo:
+        return QPixmap(QStringLiteral(":/iconMemoSmall.png"));
+    case Event::Rerainan:
+        return QPixmap(QStringLiteral(":/iconRerainanSmall.png"));
+    default:
+        return {};
+    }
+}
+
+QVariant font(int tipeLibur)
+{
+    if (tipeLibur != Event::LiburLokal && tipeLibur != Event::LiburNasional)
+        return {};
+    QFont bold;
+    bold.setWeight(QFont::Bold);
+    return bold;
+}
+
+QVariant foreground(int tipeLibur)
+{
+    if (tipeLibur != Event::LiburNasional)
+        return {};
+    return QColor(Qt::red);
+}
+
+} // namespace EventRowStyle
+
+namespace {
+
+SdDate dayOf(const QDate &date)
+{
+    const YearContext &context = YearContext::instance();
+    return SdDate(date.year(), date.month(), date.day(), context.pawukonPivot(),
+                  context.sasihPivot());
+}
+
+} // namespace
+
+EventTableModel::EventTableModel(QObject *parent)
+    : QAbstractTableModel(parent)
+{
+}
+
+EventTableModel::EventTableModel(int month, int year, QObject *parent)
+    : QAbstractTableModel(parent)
+{
+    setMonth(month, year);
+}
+
+EventTableModel::~EventTableModel() = default;
+
+void EventTableModel::setMonth(int month, int year)
+{
+    m_month = month;
+    m_year = year;
+    const QDate first(year, month, 1);
+    m_firstDay = std::make_unique<SdDate>(dayOf(first));
+    m_lastDay = std::make_unique<SdDate>(m_firstDay->addDays(first.daysInMonth() - 1));
+
+    beginResetModel();
+    m_events.clear();
+    m_rows.clear();
+    // One query for the whole month, then the rule for every day in memory.
+    m_events = DbConnection::eventsInRange(*m_firstDay, first.addMonths(1));
+    for (int offset = 0; offset < first.daysInMonth(); ++offset)
+        appendRowsOf(offset == 0 ? *m_firstDay : m_firstDay->addDays(offset));
+    endResetModel();
+}
+
+void EventTableModel::setDay(int day, int month, int year)
+{
+    m_day = day;
+    m_month = month;
+    m_year = year;
+
+    beginResetModel();
+    m_events.clear();
+    m_rows.clear();
+    const SdDate shown = dayOf(QDate(year, month, day));
+    m_events = DbConnection::eventsOfDay(shown);
+    appendRowsOf(shown);
+    endResetModel();
+}
+
+void EventTableModel::refresh(bool monthMode)
+{
+    if (monthMode)
+        setMonth(m_month, m_year);
+    else
+        setDay(m_day, m_month, m_year);
+}
+
+void EventTableModel::appendRowsOf(const SdDate &day)
+{
+    const QDate date = day.date();
+    QString dateText;
+    for (int i = 0; i < m_events.size(); ++i) {
+        const Event &event = m_events.at(i);
+        if (!event.fallsOn(day))
+            continue;
+        if (dateText.isEmpty())
+            dateText = QStringLiteral("%1 %2 %3")
+                           .arg(date.day())
+                           .arg(QLocale().monthName(date.month()))
+                           .arg(date.year());
+        m_rows.append({dateText, expandPlaceholders(event.nama(), day), event.tipeEvent(),
+                       event.tipeLibur(), i});
+    }
+}
+
+Event *EventTableModel::eventAt(int i)
+{
+    if (i < 0 || i >= m_events.size())
+        return nullptr;
+    return &m_events[i];
+}
+
+int EventTableModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+int EventTableModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : 3;
+}
+
+QVariant EventTableModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.model() != this || index.row() >= m_rows.size()
+        || index.column() >= columnCount())
+        return {};
+    const Row &row = m_rows.at(index.row());
+    const int column = index.column();
+
+    switch (role) {
+    case Qt::DisplayRole:
+        if (column == 0)
+            return index.row() + 1;
+        return column == 1 ? row.dateText : row.name;
+    case Qt::DecorationRole:
+        return column == 2 ? EventRowStyle::decoration(row.tipeEvent) : QVariant();
+    case Qt::FontRole:
+        return column != 0 ? EventRowStyle::font(row.tipeLibur) : QVariant();
+    case Qt::ForegroundRole:
+        return column != 0 ? EventRowStyle::foreground(row.tipeLibur) : QVariant();
+    case Qt::UserRole:
+        return row.eventIndex;
+    default:
+        return {};
+    }
+}
+
+QVariant EventTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return {};
+    switch (section) {
+    case 0:
+        return tr("No");
+    case 1:
+        return tr("Tanggal");
+    case 2:
+        return tr("Event");
+    default:
+        return {};
+    }
+}
