@@ -1,46 +1,99 @@
 #include "dayfields.h"
 
+#include "dayattributes.h"
+#include "dewasa.h"
+#include "names.h"
 #include "sddate.h"
 
 #include <algorithm>
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QStringList>
 
-QList<DayField> dayFields(const SdDate &day)
+namespace {
+
+DayField coded(const char *key, int code, const char *nameKey, const QString &name)
 {
+    return {QLatin1String(key), code, QLatin1String(nameKey), name};
+}
+
+QJsonArray dewasaArray(const QList<int> &items)
+{
+    // Built once: appending a shared object is much cheaper than a new one.
+    static const QList<QJsonObject> objects = [] {
+        QList<QJsonObject> all;
+        for (int item = 0; item < DewasaItemCount; ++item)
+            all.append(QJsonObject{{QStringLiteral("index"), item},
+                                   {QStringLiteral("name"), dewasaName(item)}});
+        return all;
+    }();
+    QJsonArray array;
+    for (int item : items)
+        array.append(objects.value(item));
+    return array;
+}
+
+} // namespace
+
+QList<DayField> dayFields(const SdDate &day, DewasaSequence &dewasa)
+{
+    const int month2 = day.sasihMonth2();
+    const bool second = day.hasSecondSasihDay();
+    const int ekaJalaRsiIndex = ekaJalaRsi(day);
+    // clang-format off
     return {
         {QStringLiteral("date"), day.date().toString(Qt::ISODate)},
         {QStringLiteral("pawukonDay"), day.pawukonDay()},
-        {QStringLiteral("wuku"), day.wuku()},
-        {QStringLiteral("ekaWara"), day.ekaWara()},
-        {QStringLiteral("dwiWara"), day.dwiWara()},
-        {QStringLiteral("triWara"), day.triWara()},
-        {QStringLiteral("caturWara"), day.caturWara()},
-        {QStringLiteral("pancaWara"), day.pancaWara()},
-        {QStringLiteral("sadWara"), day.sadWara()},
-        {QStringLiteral("saptaWara"), day.saptaWara()},
-        {QStringLiteral("astaWara"), day.astaWara()},
-        {QStringLiteral("sangaWara"), day.sangaWara()},
-        {QStringLiteral("dasaWara"), day.dasaWara()},
+        coded("wuku",       day.wuku(),       "wukuName",       wukuName(day.wuku())),
+        {QStringLiteral("wukuDeityName"), wukuDeityName(day.wuku())},
+        coded("ekaWara",    day.ekaWara(),    "ekaWaraName",    ekaWaraName(day.ekaWara())),
+        coded("dwiWara",    day.dwiWara(),    "dwiWaraName",    dwiWaraName(day.dwiWara())),
+        coded("triWara",    day.triWara(),    "triWaraName",    triWaraName(day.triWara())),
+        coded("caturWara",  day.caturWara(),  "caturWaraName",  caturWaraName(day.caturWara())),
+        coded("pancaWara",  day.pancaWara(),  "pancaWaraName",  pancaWaraName(day.pancaWara())),
+        coded("sadWara",    day.sadWara(),    "sadWaraName",    sadWaraName(day.sadWara())),
+        coded("saptaWara",  day.saptaWara(),  "saptaWaraName",  saptaWaraName(day.saptaWara())),
+        coded("astaWara",   day.astaWara(),   "astaWaraName",   astaWaraName(day.astaWara())),
+        coded("sangaWara",  day.sangaWara(),  "sangaWaraName",  sangaWaraName(day.sangaWara())),
+        coded("dasaWara",   day.dasaWara(),   "dasaWaraName",   dasaWaraName(day.dasaWara())),
         {QStringLiteral("sasihDay"), day.sasihDay()},
         {QStringLiteral("penanggal"), day.isPenanggal()},
-        {QStringLiteral("sasihDay2"), day.sasihDay2()},
-        {QStringLiteral("penanggal2"), day.isPenanggal2()},
-        {QStringLiteral("sasihMonth"), day.sasihMonth()},
-        {QStringLiteral("sasihMonth2"), day.sasihMonth2()},
+        {QStringLiteral("sasihDay2"), day.sasihDay2(), {}, {}, second},
+        {QStringLiteral("penanggal2"), day.isPenanggal2(), {}, {}, second},
+        coded("sasihMonth", day.sasihMonth(), "sasihName",      sasihName(day.sasihMonth())),
+        month2 != SdDate::Unset
+            ? coded("sasihMonth2", month2,    "sasihName2",     sasihName(month2))
+            : DayField{QStringLiteral("sasihMonth2"), month2, {}, {}, false},
         {QStringLiteral("sasihYear"), day.sasihYear()},
         {QStringLiteral("purnama"), day.isPurnama()},
         {QStringLiteral("tilem"), day.isTilem()},
         {QStringLiteral("ngunaratri"), day.hasSecondSasihDay()},
+        coded("ingkel",     ingkel(day),      "ingkelName",     ingkelName(ingkel(day))),
+        coded("jejepan",    jejepan(day),     "jejepanName",    jejepanName(jejepan(day))),
+        coded("lintang",    lintang(day),     "lintangName",    lintangName(lintang(day))),
+        coded("watekMadya", watekMadya(day),  "watekMadyaName", watekMadyaName(watekMadya(day))),
+        coded("watekAlit",  watekAlit(day),   "watekAlitName",  watekAlitName(watekAlit(day))),
+        coded("pangarasan", pangarasan(day),  "pangarasanName", pangarasanName(pangarasan(day))),
+        coded("pancasuda",  pancasuda(day),   "pancasudaName",  pancasudaName(pancasuda(day))),
+        coded("rakam",      rakam(day),       "rakamName",      rakamName(rakam(day))),
+        coded("zodiak",     zodiak(day),      "zodiakName",     zodiakName(zodiak(day))),
+        coded("ekaJalaRsi", ekaJalaRsiIndex,  "ekaJalaRsiName", ekaJalaRsiName(ekaJalaRsiIndex)),
+        {QStringLiteral("ekaJalaRsiMeaning"), ekaJalaRsiMeaning(ekaJalaRsiIndex)},
+        {QStringLiteral("urip"), day.urip()},
+        {QStringLiteral("dewasa"), dewasaArray(dewasa.itemsOf(day))},
     };
+    // clang-format on
 }
 
-QJsonObject dayJson(const SdDate &day)
+QJsonObject dayJson(const SdDate &day, DewasaSequence &dewasa)
 {
     QJsonObject object;
-    for (const DayField &field : dayFields(day))
+    for (const DayField &field : dayFields(day, dewasa)) {
         object.insert(field.key, field.value);
+        if (!field.nameKey.isEmpty())
+            object.insert(field.nameKey, field.name);
+    }
     return object;
 }
 
@@ -100,55 +153,89 @@ void appendJsonValue(QByteArray &out, const QJsonValue &value)
     case QJsonValue::String:
         appendJsonString(out, value.toString());
         break;
-    case QJsonValue::Array:
-        out += QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact);
+    case QJsonValue::Array: {
+        out += '[';
+        const QJsonArray array = value.toArray();
+        for (qsizetype i = 0; i < array.size(); ++i) {
+            if (i > 0)
+                out += ',';
+            appendJsonValue(out, array.at(i));
+        }
+        out += ']';
         break;
-    case QJsonValue::Object:
-        out += QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact);
+    }
+    case QJsonValue::Object: {
+        out += '{';
+        const QJsonObject object = value.toObject();
+        for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
+            if (it != object.constBegin())
+                out += ',';
+            appendJsonString(out, it.key());
+            out += ':';
+            appendJsonValue(out, it.value());
+        }
+        out += '}';
         break;
+    }
     default:
         out += "null";
     }
 }
 
-QString readable(const QJsonValue &value)
+QString readable(const DayField &field)
 {
+    const QJsonValue &value = field.value;
+    if (!field.nameKey.isEmpty())
+        return field.name;
     if (value.isBool())
         return value.toBool() ? QStringLiteral("yes") : QStringLiteral("no");
     if (value.isDouble())
         return QString::number(value.toInt());
+    if (value.isArray()) {
+        QStringList names;
+        for (const QJsonValue &item : value.toArray())
+            names << item.toObject().value(QStringLiteral("name")).toString();
+        return names.join(QStringLiteral(", "));
+    }
     return value.toString();
 }
 
 } // namespace
 
-QByteArray dayJsonLine(const SdDate &day)
+QByteArray dayJsonLine(const SdDate &day, DewasaSequence &dewasa)
 {
     QByteArray line;
     line.reserve(512);
     line += '{';
     bool first = true;
-    for (const DayField &field : dayFields(day)) {
+    for (const DayField &field : dayFields(day, dewasa)) {
         if (!first)
             line += ',';
         first = false;
         appendJsonString(line, field.key);
         line += ':';
         appendJsonValue(line, field.value);
+        if (!field.nameKey.isEmpty()) {
+            line += ',';
+            appendJsonString(line, field.nameKey);
+            line += ':';
+            appendJsonString(line, field.name);
+        }
     }
     line += "}\n";
     return line;
 }
 
-QString dayText(const SdDate &day)
+QString dayText(const SdDate &day, DewasaSequence &dewasa)
 {
-    const QList<DayField> fields = dayFields(day);
+    const QList<DayField> fields = dayFields(day, dewasa);
     qsizetype width = 0;
     for (const DayField &field : fields)
         width = qMax(width, field.key.size());
     QString text;
     for (const DayField &field : fields)
-        text += (field.key + QLatin1Char(':')).leftJustified(width + 2) + readable(field.value)
+        if (field.inText)
+            text += (field.key + QLatin1Char(':')).leftJustified(width + 2) + readable(field)
               + QLatin1Char('\n');
     return text;
 }

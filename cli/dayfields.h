@@ -12,17 +12,28 @@
 
 class SdDate;
 
+class DewasaSequence;
+
 struct DayField
 {
     QString key; // the JSON key
     QJsonValue value;
+    // The display name of a code, given in JSON under nameKey right after
+    // the code and shown in place of the code in readable text.
+    QString nameKey = {};
+    QString name = {};
+    // False for a value that only says "none" (no second lunar number):
+    // JSON keeps it, readable text leaves the line out.
+    bool inText = true;
 };
 
-QList<DayField> dayFields(const SdDate &day);
+// The dewasa items come from `dewasa`, which remembers the month-wide items
+// of the last sasih asked for: a range of days decides them once per sasih.
+QList<DayField> dayFields(const SdDate &day, DewasaSequence &dewasa);
 
-QJsonObject dayJson(const SdDate &day);
+QJsonObject dayJson(const SdDate &day, DewasaSequence &dewasa);
 // The same as one compact JSON line ending in a newline, keys in the order of
 // dayFields() (a QJsonObject would sort them).
-QByteArray dayJsonLine(const SdDate &day);
-// One "key: value" line per field, keys aligned.
-QString dayText(const SdDate &day);
+QByteArray dayJsonLine(const SdDate &day, DewasaSequence &dewasa);
+// One "key: value" line per field, keys aligned, names in place of codes.
+QString dayText(const SdDate &day, DewasaSequence &dewasa);

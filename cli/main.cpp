@@ -9,6 +9,7 @@
 
 #include "dayfields.h"
 #include "dbconnection.h"
+#include "dewasa.h"
 #include "sddate.h"
 #include "yearcontext.h"
 
@@ -36,8 +37,10 @@ const char Usage[] =
     "                            with --json one JSON object per line\n"
     "  --help                    this text\n"
     "\n"
-    "Codes are printed as numbers: wewaran by urip (Dadi = 18), wuku 0..29\n"
-    "(0 = Sinta), sasih months 1..14 and 21..33, -1 = none.\n";
+    "Readable output shows names. JSON gives every code with its name beside\n"
+    "it (\"wuku\" and \"wukuName\", ...): wewaran by urip (Dadi = 18), wuku\n"
+    "0..29 (0 = Sinta), sasih months 1..14 and 21..33, -1 = none; \"dewasa\"\n"
+    "lists the ala ayuning dewasa items of the day as {\"index\", \"name\"}.\n";
 
 // Output goes through one large stdio buffer: a long range is written in
 // big blocks instead of one write per day.
@@ -87,20 +90,21 @@ SdDate reckon(const QDate &date)
                   context.sasihPivot());
 }
 
-QByteArray render(const SdDate &day, bool json)
+QByteArray render(const SdDate &day, bool json, DewasaSequence &dewasa)
 {
     if (json)
-        return dayJsonLine(day);
-    return dayText(day).toUtf8();
+        return dayJsonLine(day, dewasa);
+    return dayText(day, dewasa).toUtf8();
 }
 
 int runDays(const QDate &from, const QDate &to, bool json)
 {
     Output out;
+    DewasaSequence dewasa;
     for (QDate date = from; date <= to; date = date.addDays(1)) {
         if (!json && date != from)
             out.write("\n");
-        out.write(render(reckon(date), json));
+        out.write(render(reckon(date), json, dewasa));
     }
     return 0;
 }

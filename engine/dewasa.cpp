@@ -2,6 +2,7 @@
 
 #include "sddate.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -667,4 +668,37 @@ QList<int> dewasaItems(const SdDate &day)
     for (int i = 0; i < count; ++i)
         result.append(hits[std::size_t(i)]);
     return result;
+}
+
+namespace {
+
+QList<int> withMonthItems(QList<int> items, bool anglawean, bool tanpaSirah)
+{
+    // 172 and 193 slot in before the first larger index; both are absent
+    // from the day rules, so no item is listed twice.
+    for (int item : {DewasaSasihAnglawean, DewasaWulanTanpaSirah}) {
+        if (!(item == DewasaSasihAnglawean ? anglawean : tanpaSirah))
+            continue;
+        const auto at = std::lower_bound(items.begin(), items.end(), item);
+        items.insert(at, item);
+    }
+    return items;
+}
+
+} // namespace
+
+QList<int> allDewasaItems(const SdDate &day)
+{
+    return withMonthItems(dewasaItems(day), day.isSasihAnglawean(), day.isWulanTanpaSirah());
+}
+
+QList<int> DewasaSequence::itemsOf(const SdDate &day)
+{
+    if (day.sasihYear() != m_sakaYear || day.sasihMonth() != m_sasihMonth) {
+        m_sakaYear = day.sasihYear();
+        m_sasihMonth = day.sasihMonth();
+        m_anglawean = day.isSasihAnglawean();
+        m_tanpaSirah = day.isWulanTanpaSirah();
+    }
+    return withMonthItems(dewasaItems(day), m_anglawean, m_tanpaSirah);
 }

@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -33,12 +34,43 @@ Run runCli(const QStringList &arguments, const QString &home)
     return run;
 }
 
-// Every key a day carries, in the order the tool writes them.
+// Every key a day carries, in the order the tool writes them; "sasihName2"
+// follows "sasihMonth2" only on a day whose second number opens a month.
 const QStringList DayKeys = {
-    "date", "pawukonDay", "wuku", "ekaWara", "dwiWara", "triWara", "caturWara", "pancaWara",
-    "sadWara", "saptaWara", "astaWara", "sangaWara", "dasaWara", "sasihDay", "penanggal",
-    "sasihDay2", "penanggal2", "sasihMonth", "sasihMonth2", "sasihYear", "purnama", "tilem",
-    "ngunaratri"};
+    "date", "pawukonDay", "wuku", "wukuName", "wukuDeityName",
+    "ekaWara", "ekaWaraName", "dwiWara", "dwiWaraName", "triWara", "triWaraName",
+    "caturWara", "caturWaraName", "pancaWara", "pancaWaraName", "sadWara", "sadWaraName",
+    "saptaWara", "saptaWaraName", "astaWara", "astaWaraName", "sangaWara", "sangaWaraName",
+    "dasaWara", "dasaWaraName", "sasihDay", "penanggal", "sasihDay2", "penanggal2",
+    "sasihMonth", "sasihName", "sasihMonth2", "sasihYear", "purnama", "tilem", "ngunaratri",
+    "ingkel", "ingkelName", "jejepan", "jejepanName", "lintang", "lintangName",
+    "watekMadya", "watekMadyaName", "watekAlit", "watekAlitName", "pangarasan",
+    "pangarasanName", "pancasuda", "pancasudaName", "rakam", "rakamName", "zodiak",
+    "zodiakName", "ekaJalaRsi", "ekaJalaRsiName", "ekaJalaRsiMeaning", "urip", "dewasa"};
+
+QStringList dayKeys(bool withSecondMonth)
+{
+    QStringList keys = DayKeys;
+    if (withSecondMonth)
+        keys.insert(keys.indexOf("sasihMonth2") + 1, "sasihName2");
+    return keys;
+}
+
+bool isNameOfCode(const QString &key)
+{
+    return key == "sasihName" || key == "sasihName2"
+        || (key.endsWith("Name") && DayKeys.contains(key.chopped(4)));
+}
+
+// The key holding the display name of a code, if it has one.
+QString nameKeyOf(const QString &key)
+{
+    if (key == "sasihMonth")
+        return "sasihName";
+    if (key == "sasihMonth2")
+        return "sasihName2";
+    return key + "Name";
+}
 
 QJsonObject parseLine(const QByteArray &line)
 {
@@ -78,6 +110,8 @@ private slots:
     void workedDays_data();
     void workedDays();
     void readableDay();
+    void namesAndDewasa_data();
+    void namesAndDewasa();
     void daysAreOneLineEach_data();
     void daysAreOneLineEach();
     void usesTheDatabaseOfHome();
@@ -167,9 +201,8 @@ void tst_Cli::workedDays()
     QVERIFY2(run.err.isEmpty(), run.err.constData());
     QVERIFY(run.out.endsWith('\n'));
     QCOMPARE(run.out.count('\n'), 1);
-    QCOMPARE(keysInOrder(run.out.trimmed()), DayKeys);
-
     const QJsonObject day = parseLine(run.out);
+    QCOMPARE(keysInOrder(run.out.trimmed()), dayKeys(day.value("sasihMonth2").toInt() != -1));
     QCOMPARE(day.value("date").toString(), date);
     const QJsonObject pinned = parseLine(expected);
     QVERIFY(!pinned.isEmpty());
@@ -180,27 +213,101 @@ void tst_Cli::workedDays()
 
 void tst_Cli::readableDay()
 {
-    const Run json = runCli({"day", "2011-10-11", "--json"}, m_home.path());
-    const Run text = runCli({"day", "2011-10-11"}, m_home.path());
-    QCOMPARE(text.exitCode, 0);
-    QVERIFY(text.err.isEmpty());
-    const QJsonObject day = parseLine(json.out);
+    for (const QString date : {"2011-10-11", "2020-03-24", "2011-07-06"}) {
+        const Run json = runCli({"day", date, "--json"}, m_home.path());
+        const Run text = runCli({"day", date}, m_home.path());
+        QCOMPARE(text.exitCode, 0);
+        QVERIFY(text.err.isEmpty());
+        const QJsonObject day = parseLine(json.out);
+        const bool second = day.value("ngunaratri").toBool();
 
-    // One "key: value" line per key, in the JSON order, with the same values.
-    const QList<QByteArray> lines = text.out.trimmed().split('\n');
-    QCOMPARE(lines.size(), DayKeys.size());
-    for (int i = 0; i < lines.size(); ++i) {
-        const QByteArray key = lines.at(i).left(lines.at(i).indexOf(':'));
-        const QByteArray value = lines.at(i).mid(lines.at(i).indexOf(':') + 1).trimmed();
-        QCOMPARE(QString::fromUtf8(key), DayKeys.at(i));
-        const QJsonValue expected = day.value(DayKeys.at(i));
-        if (expected.isBool())
-            QCOMPARE(value, QByteArray(expected.toBool() ? "yes" : "no"));
-        else if (expected.isDouble())
-            QCOMPARE(value.toInt(), expected.toInt());
-        else
-            QCOMPARE(QString::fromUtf8(value), expected.toString());
+        // One "key: value" line per key that is not itself a name, in the
+        // JSON order; a code shows its name, the dewasa items their names.
+        QStringList expectedKeys;
+        for (const QString &key : dayKeys(day.contains("sasihName2")))
+            if (!isNameOfCode(key))
+                expectedKeys << key;
+        if (!second)
+            expectedKeys.removeAll("sasihDay2"), expectedKeys.removeAll("penanggal2");
+        if (!day.contains("sasihName2"))
+            expectedKeys.removeAll("sasihMonth2");
+        const QList<QByteArray> lines = text.out.trimmed().split('\n');
+        QStringList keys;
+        for (const QByteArray &line : lines) {
+            const QString key = QString::fromUtf8(line.left(line.indexOf(':')));
+            const QString value = QString::fromUtf8(line.mid(line.indexOf(':') + 1).trimmed());
+            keys << key;
+            const QJsonValue code = day.value(key);
+            if (day.contains(nameKeyOf(key))) {
+                QCOMPARE(value, day.value(nameKeyOf(key)).toString().trimmed());
+            } else if (code.isBool()) {
+                QCOMPARE(value, QString(code.toBool() ? "yes" : "no"));
+            } else if (code.isDouble()) {
+                QCOMPARE(value.toInt(), code.toInt());
+            } else if (code.isArray()) {
+                QStringList names;
+                for (const QJsonValue item : code.toArray())
+                    names << item.toObject().value("name").toString();
+                QCOMPARE(value, names.join(", "));
+            } else {
+                QCOMPARE(value, code.toString().trimmed());
+            }
+        }
+        QCOMPARE(keys, expectedKeys);
     }
+}
+
+// Names stand beside the codes, and the dewasa list holds the day's items
+// with the two month-wide ones.
+void tst_Cli::namesAndDewasa_data()
+{
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QByteArray>("expected");
+
+    QTest::newRow("2011-07-06 Buda Kliwon Dungulan") << "2011-07-06"
+        << QByteArray(R"({"wukuName":"Dungulan","wukuDeityName":"Kamajaya","ekaWaraName":"Luang",
+            "dwiWaraName":"Pepet","triWaraName":"Beteng","caturWaraName":"Menala",
+            "pancaWaraName":"Kliwon","sadWaraName":"Aryang","saptaWaraName":"Buda",
+            "astaWaraName":"Uma","sangaWaraName":"Tulus","dasaWaraName":"Manuh",
+            "sasihName":"Kasa","urip":15})");
+    QTest::newRow("2011-04-24 Redite Sinta") << "2011-04-24"
+        << QByteArray(R"({"ekaWara":-1,"ekaWaraName":" - ","jejepan":1,"jejepanName":"Mina",
+            "lintang":0,"lintangName":"Gajah","urip":14,"watekMadya":4,"watekMadyaName":"Suku",
+            "watekAlit":2,"watekAlitName":"Gajah","pangarasan":4,
+            "pangarasanName":"Lakuning Rembulan","pancasuda":1,"pancasudaName":"Wisesa Segara",
+            "rakam":0,"rakamName":"Nuju Pati","ekaJalaRsi":23,"ekaJalaRsiName":"Suka Pinanggih",
+            "ekaJalaRsiMeaning":"Menemukan kesenangan","ingkel":0,"ingkelName":"Wong",
+            "zodiak":5,"zodiakName":"Taurus"})");
+    QTest::newRow("2020-03-24 two months") << "2020-03-24"
+        << QByteArray(R"({"sasihName":"Kasanga","sasihMonth2":10,"sasihName2":"Kadasa"})");
+}
+
+void tst_Cli::namesAndDewasa()
+{
+    QFETCH(QString, date);
+    QFETCH(QByteArray, expected);
+    const Run run = runCli({"day", date, "--json"}, m_home.path());
+    QCOMPARE(run.exitCode, 0);
+    const QJsonObject day = parseLine(run.out);
+    const QJsonObject pinned = parseLine(expected);
+    QVERIFY(!pinned.isEmpty());
+    for (auto it = pinned.begin(); it != pinned.end(); ++it)
+        QVERIFY2(day.value(it.key()) == it.value(), qPrintable(it.key()));
+
+    // Ascending, each once, named; 172 exactly on a day of a month that
+    // holds a double day joining a 15th and a 1st (24 March 2020 is one).
+    const QJsonArray dewasa = day.value("dewasa").toArray();
+    QVERIFY(!dewasa.isEmpty());
+    int previous = -1;
+    bool anglawean = false;
+    for (const QJsonValue item : dewasa) {
+        const int index = item.toObject().value("index").toInt();
+        QVERIFY(index > previous);
+        QVERIFY(!item.toObject().value("name").toString().isEmpty());
+        previous = index;
+        anglawean = anglawean || index == 172;
+    }
+    QCOMPARE(anglawean, date == "2020-03-24");
 }
 
 void tst_Cli::daysAreOneLineEach_data()
@@ -211,6 +318,8 @@ void tst_Cli::daysAreOneLineEach_data()
     // Two loaded years, and the dropped lunar day between them.
     QTest::newRow("across 2000") << "1999-12-30" << "2000-01-02";
     QTest::newRow("a single day") << "2011-07-05" << "2011-07-05";
+    // Month-wide dewasa items decided once per sasih must match each day's.
+    QTest::newRow("across two sasih") << "2011-06-25" << "2011-07-08";
 }
 
 void tst_Cli::daysAreOneLineEach()
