@@ -2,6 +2,21 @@
 
 #include <QSystemSemaphore>
 
+namespace {
+
+// System V segments outlive a process killed with SIGKILL, and a stale one
+// would refuse every later start. Attaching and detaching once removes a
+// segment nobody else is attached to; a live instance stays attached and
+// keeps its own.
+void removeStaleSegment(const QString &key)
+{
+    QSharedMemory probe(key);
+    if (probe.attach(QSharedMemory::ReadOnly))
+        probe.detach();
+}
+
+} // namespace
+
 SingleInstance::SingleInstance(const QString &key)
     : key(key)
 {
@@ -10,23 +25,24 @@ SingleInstance::SingleInstance(const QString &key)
 
 bool SingleInstance::acquire()
 {
-    // System V segments outlive a process killed with SIGKILL, and a stale
-    // one would refuse every later start. Under a semaphore (which the
-    // kernel releases if its holder dies), attach and detach once: when
-    // nobody else is attached, that last detach removes the stale segment,
-    // while a live instance stays attached and keeps its own.
+    // The semaphore keeps two starting instances from probing at once; the
+    // kernel releases it if its holder dies.
     QSystemSemaphore lock(key + QStringLiteral("_sem"), 1);
     lock.acquire();
-    {
-        QSharedMemory probe(key);
-        if (probe.attach(QSharedMemory::ReadOnly))
-            probe.detach();
-    }
     bool owned = false;
-    if (memory.attach(QSharedMemory::ReadWrite))
-        memory.detach();
-    else
+    for (int pass = 0; pass < 2 && !owned; ++pass) {
+        removeStaleSegment(key);
+        if (memory.attach(QSharedMemory::ReadWrite)) {
+            memory.detach();
+            break;
+        }
         owned = memory.create(1, QSharedMemory::ReadWrite);
+        // A dead instance's segment whose key file in the temporary folder
+        // was cleaned away cannot be attached by name; create() has now made
+        // the file again, so one more pass can find and remove it.
+        if (!owned && memory.error() != QSharedMemory::AlreadyExists)
+            break;
+    }
     lock.release();
     return owned;
 }

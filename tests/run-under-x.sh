@@ -15,6 +15,23 @@ fi
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/sd-x.XXXXXX")
 pids=()
+# System V objects of killed instances outlive them; their keys come from
+# ftok() on the key files in our private TMPDIR, so drop them with it.
+remove_ipc() {
+    local file dev ino key
+    while IFS= read -r file; do
+        read -r dev ino < <(stat -c '%d %i' "$file")
+        key=$(printf '0x%08x' $(( (0x51 << 24) | ((dev & 0xff) << 16) | (ino & 0xffff) )))
+        case "$file" in
+        */qipc_sharedmemory_*)
+            if ipcs -m | awk -v k="$key" '$1 == k && $6 == 0 {found = 1} END {exit !found}'; then
+                ipcrm -M "$key" 2>/dev/null || true
+            fi ;;
+        */qipc_systemsem_*)
+            ipcrm -S "$key" 2>/dev/null || true ;;
+        esac
+    done < <(find "$work/tmp" -name 'qipc_*' 2>/dev/null)
+}
 cleanup() {
     local pid
     for pid in "${pids[@]}"; do
@@ -23,6 +40,7 @@ cleanup() {
     for pid in "${pids[@]}"; do
         wait "$pid" 2>/dev/null || true
     done
+    remove_ipc
     rm -rf "$work"
 }
 trap cleanup EXIT

@@ -44,6 +44,10 @@ QString waitForWindow(const QString &title, int timeoutMs = 10000)
             return id;
         QTest::qWait(30);
     }
+    QProcess p;
+    p.start("sh", {"-c", "for w in $(xdotool search --name .); do echo \"$w $(xdotool getwindowname $w)\"; done; ipcs"});
+    p.waitForFinished();
+    qWarning("no window %s; windows:\n%s", qPrintable(title), p.readAllStandardOutput().constData());
     return {};
 }
 
@@ -108,14 +112,6 @@ struct World
     }
 };
 
-void stop(QProcess &p)
-{
-    if (p.state() != QProcess::NotRunning) {
-        p.kill();
-        p.waitForFinished();
-    }
-}
-
 } // namespace
 
 class tst_Startup : public QObject
@@ -126,7 +122,9 @@ private slots:
     void refusesWithoutTray();
     void secondInstanceIsRefused();
     void startsAgainAfterNormalExit();
+    void startsAgainAfterKill_data();
     void startsAgainAfterKill();
+    void refusesWithoutDataFolder();
 };
 
 void tst_Startup::refusesWithoutTray()
@@ -161,7 +159,9 @@ void tst_Startup::secondInstanceIsRefused()
 
     QCOMPARE(first.state(), QProcess::Running);
     QVERIFY(!waitForWindow(WindowTitle).isEmpty());
-    stop(first);
+    quitThroughTray();
+    QVERIFY(first.waitForFinished(5000));
+    QCOMPARE(first.exitCode(), 0);
 }
 
 void tst_Startup::startsAgainAfterNormalExit()
@@ -199,8 +199,17 @@ void tst_Startup::startsAgainAfterNormalExit()
     QCOMPARE(again.exitCode(), 0);
 }
 
+void tst_Startup::startsAgainAfterKill_data()
+{
+    QTest::addColumn<bool>("cleanTemporaryFolder");
+    QTest::newRow("killed") << false;
+    // A temporary-folder cleaner removed the key files, the segment stayed.
+    QTest::newRow("killed, key files cleaned away") << true;
+}
+
 void tst_Startup::startsAgainAfterKill()
 {
+    QFETCH(bool, cleanTemporaryFolder);
     if (!trayPresent())
         QSKIP("needs a tray");
     World world;
@@ -209,6 +218,13 @@ void tst_Startup::startsAgainAfterKill()
     QVERIFY(!waitForWindow(WindowTitle).isEmpty());
     first.kill(); // SIGKILL: the marker segment outlives the process
     QVERIFY(first.waitForFinished(5000));
+    if (cleanTemporaryFolder) {
+        const QDir tmp(world.tmp.path());
+        const QStringList keys = tmp.entryList({"qipc_*"}, QDir::Files);
+        QVERIFY(!keys.isEmpty());
+        for (const QString &file : keys)
+            QVERIFY(QFile::remove(tmp.filePath(file)));
+    }
 
     QProcess again;
     world.start(again);
@@ -226,6 +242,24 @@ void tst_Startup::startsAgainAfterKill()
     quitThroughTray();
     QVERIFY(again.waitForFinished(5000));
     QCOMPARE(again.exitCode(), 0);
+}
+
+void tst_Startup::refusesWithoutDataFolder()
+{
+    if (!trayPresent())
+        QSKIP("needs a tray");
+    // A home folder that does not exist: the data folder cannot be made,
+    // and the storage failure reaches the user as a message box.
+    World world;
+    QProcess app;
+    QProcessEnvironment env = world.environment();
+    env.insert("HOME", world.home.path() + "/missing");
+    app.setProcessEnvironment(env);
+    app.start(App, {});
+    QVERIFY(dismissBox("Home Folder Permission"));
+    QVERIFY(app.waitForFinished(5000));
+    QCOMPARE(app.exitCode(), 1);
+    QVERIFY(!QDir(world.home.path() + "/missing").exists());
 }
 
 QTEST_GUILESS_MAIN(tst_Startup)
