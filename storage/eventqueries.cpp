@@ -83,8 +83,6 @@ Event eventFromRow(const QSqlQuery &query)
 QList<Event> readEvents(QSqlQuery &query)
 {
     QList<Event> events;
-    // Rows are read once, front to back.
-    query.setForwardOnly(true);
     while (query.next())
         events.append(eventFromRow(query));
     return events;
@@ -124,6 +122,7 @@ QList<Event> DbConnection::eventsOfDay(const SdDate &day)
     const QDate date = day.date();
 
     QSqlQuery query;
+    query.setForwardOnly(true); // rows are read once, front to back
     query.prepare(QLatin1String(SelectEvents) + QLatin1String(WhereDay));
     // clang-format off
     const int values[] = {
@@ -187,6 +186,7 @@ QList<Event> DbConnection::eventsInRange(const SdDate &first, const QDate &end)
         where.replace(QLatin1String(RangeNames[list]), joined(lists[list]), Qt::CaseSensitive);
 
     QSqlQuery query;
+    query.setForwardOnly(true);
     if (!query.exec(QLatin1String(SelectEvents) + where)) {
         reportFailure(Reporter::Severity::Information, query);
         return {};
@@ -199,6 +199,7 @@ QList<Event> DbConnection::searchEvents(const QString &text, int page, int pageS
     // SQLite's "limit offset,count"; both are numbers computed here.
     const QString limit = QStringLiteral("%1,%2").arg((page - 1) * pageSize).arg(pageSize);
     QSqlQuery query;
+    query.setForwardOnly(true);
     query.prepare(QLatin1String(SelectEvents) + QLatin1String(WhereSearch) + limit);
     bindSearchText(query, text);
     if (!query.exec()) {
