@@ -3,6 +3,7 @@
 #include "dayattributes.h"
 #include "dewasa.h"
 #include "names.h"
+#include "placeholders.h"
 #include "sddate.h"
 
 #include <algorithm>
@@ -34,9 +35,25 @@ QJsonArray dewasaArray(const QList<int> &items)
     return array;
 }
 
+QJsonArray eventsArray(const QList<Event> &events, const SdDate &day)
+{
+    QJsonArray array;
+    for (const Event &event : events)
+        array.append(dayEventJson(event, day));
+    return array;
+}
+
 } // namespace
 
-QList<DayField> dayFields(const SdDate &day, DewasaSequence &dewasa)
+QJsonObject dayEventJson(const Event &event, const SdDate &day)
+{
+    return {{QStringLiteral("id"), event.id()},
+            {QStringLiteral("nama"), expandPlaceholders(event.nama(), day)},
+            {QStringLiteral("tipeEvent"), event.tipeEvent()},
+            {QStringLiteral("tipeLibur"), event.tipeLibur()}};
+}
+
+QList<DayField> dayFields(const SdDate &day, DewasaSequence &dewasa, const QList<Event> &events)
 {
     const int month2 = day.sasihMonth2();
     const bool second = day.hasSecondSasihDay();
@@ -82,14 +99,15 @@ QList<DayField> dayFields(const SdDate &day, DewasaSequence &dewasa)
         {QStringLiteral("ekaJalaRsiMeaning"), ekaJalaRsiMeaning(ekaJalaRsiIndex)},
         {QStringLiteral("urip"), day.urip()},
         {QStringLiteral("dewasa"), dewasaArray(dewasa.itemsOf(day))},
+        {QStringLiteral("events"), eventsArray(events, day), {}, {}, !events.isEmpty()},
     };
     // clang-format on
 }
 
-QJsonObject dayJson(const SdDate &day, DewasaSequence &dewasa)
+QJsonObject dayJson(const SdDate &day, DewasaSequence &dewasa, const QList<Event> &events)
 {
     QJsonObject object;
-    for (const DayField &field : dayFields(day, dewasa)) {
+    for (const DayField &field : dayFields(day, dewasa, events)) {
         object.insert(field.key, field.value);
         if (!field.nameKey.isEmpty())
             object.insert(field.nameKey, field.name);
@@ -193,8 +211,13 @@ QString readable(const DayField &field)
         return QString::number(value.toInt());
     if (value.isArray()) {
         QStringList names;
-        for (const QJsonValue &item : value.toArray())
-            names << item.toObject().value(QStringLiteral("name")).toString();
+        // Dewasa items carry a "name", events a "nama".
+        for (const QJsonValue &item : value.toArray()) {
+            const QJsonObject object = item.toObject();
+            names << object.value(object.contains(QStringLiteral("name")) ? QStringLiteral("name")
+                                                                          : QStringLiteral("nama"))
+                         .toString();
+        }
         return names.join(QStringLiteral(", "));
     }
     return value.toString();
@@ -202,13 +225,13 @@ QString readable(const DayField &field)
 
 } // namespace
 
-QByteArray dayJsonLine(const SdDate &day, DewasaSequence &dewasa)
+QByteArray dayJsonLine(const SdDate &day, DewasaSequence &dewasa, const QList<Event> &events)
 {
     QByteArray line;
     line.reserve(512);
     line += '{';
     bool first = true;
-    for (const DayField &field : dayFields(day, dewasa)) {
+    for (const DayField &field : dayFields(day, dewasa, events)) {
         if (!first)
             line += ',';
         first = false;
@@ -226,9 +249,9 @@ QByteArray dayJsonLine(const SdDate &day, DewasaSequence &dewasa)
     return line;
 }
 
-QString dayText(const SdDate &day, DewasaSequence &dewasa)
+QString dayText(const SdDate &day, DewasaSequence &dewasa, const QList<Event> &events)
 {
-    const QList<DayField> fields = dayFields(day, dewasa);
+    const QList<DayField> fields = dayFields(day, dewasa, events);
     qsizetype width = 0;
     for (const DayField &field : fields)
         width = qMax(width, field.key.size());

@@ -4,6 +4,8 @@
 // values read off a reckoned SdDate. The JSON object and the readable text
 // are both made from this one list, so a new field is added in one place.
 
+#include "event.h"
+
 #include <QByteArray>
 #include <QJsonObject>
 #include <QJsonValue>
@@ -29,11 +31,18 @@ struct DayField
 
 // The dewasa items come from `dewasa`, which remembers the month-wide items
 // of the last sasih asked for: a range of days decides them once per sasih.
-QList<DayField> dayFields(const SdDate &day, DewasaSequence &dewasa);
+// `events` are those that fall on the day (DayEvents), listed last with
+// their names expanded for the day.
+QList<DayField> dayFields(const SdDate &day, DewasaSequence &dewasa,
+                          const QList<Event> &events);
 
-QJsonObject dayJson(const SdDate &day, DewasaSequence &dewasa);
+QJsonObject dayJson(const SdDate &day, DewasaSequence &dewasa, const QList<Event> &events);
 // The same as one compact JSON line ending in a newline, keys in the order of
 // dayFields() (a QJsonObject would sort them).
-QByteArray dayJsonLine(const SdDate &day, DewasaSequence &dewasa);
+QByteArray dayJsonLine(const SdDate &day, DewasaSequence &dewasa, const QList<Event> &events);
 // One "key: value" line per field, keys aligned, names in place of codes.
-QString dayText(const SdDate &day, DewasaSequence &dewasa);
+QString dayText(const SdDate &day, DewasaSequence &dewasa, const QList<Event> &events);
+
+// One event as the tool shows it on a day: {"id", "nama" (expanded for the
+// day), "tipeEvent", "tipeLibur"}.
+QJsonObject dayEventJson(const Event &event, const SdDate &day);

@@ -2,19 +2,27 @@
 //
 //   sundrela-cli day YYYY-MM-DD [--json]
 //   sundrela-cli days FROM TO [--json]
+//   sundrela-cli events search TEXT [--page N] [--json]
+//   sundrela-cli events month YYYY-MM [--json]
 //
 // It reads and extends the same "events.db" as the desktop program (the
 // home folder decides where). Bad input ends with one line on stderr and
 // exit code 2; a database that cannot be opened with exit code 1.
 
+#include "dayevents.h"
 #include "dayfields.h"
 #include "dbconnection.h"
 #include "dewasa.h"
 #include "sddate.h"
+#include "placeholders.h"
 #include "yearcontext.h"
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -35,12 +43,19 @@ const char Usage[] =
     "  day YYYY-MM-DD [--json]   one day, as readable lines or one JSON object\n"
     "  days FROM TO [--json]     every day from FROM to TO inclusive (YYYY-MM-DD);\n"
     "                            with --json one JSON object per line\n"
+    "  events search TEXT [--page N] [--json]\n"
+    "                            the stored events whose name or description holds\n"
+    "                            TEXT (any case), ten a page, with the page count\n"
+    "  events month YYYY-MM [--json]\n"
+    "                            every event of the month, day by day\n"
     "  --help                    this text\n"
     "\n"
     "Readable output shows names. JSON gives every code with its name beside\n"
     "it (\"wuku\" and \"wukuName\", ...): wewaran by urip (Dadi = 18), wuku\n"
     "0..29 (0 = Sinta), sasih months 1..14 and 21..33, -1 = none; \"dewasa\"\n"
-    "lists the ala ayuning dewasa items of the day as {\"index\", \"name\"}.\n";
+    "lists the ala ayuning dewasa items of the day as {\"index\", \"name\"},\n"
+    "\"events\" the events that fall on it as {\"id\", \"nama\", \"tipeEvent\",\n"
+    "\"tipeLibur\"}, names filled in for the day.\n";
 
 // Output goes through one large stdio buffer: a long range is written in
 // big blocks instead of one write per day.
@@ -73,8 +88,9 @@ QDate parseDate(const QString &text)
 struct Request
 {
     QString command;
-    QStringList dates;
+    QStringList operands;
     bool json = false;
+    int page = 0; // --page; 0 = not given
 };
 
 bool openDatabase()
@@ -90,66 +106,152 @@ SdDate reckon(const QDate &date)
                   context.sasihPivot());
 }
 
-QByteArray render(const SdDate &day, bool json, DewasaSequence &dewasa)
-{
-    if (json)
-        return dayJsonLine(day, dewasa);
-    return dayText(day, dewasa).toUtf8();
-}
-
 int runDays(const QDate &from, const QDate &to, bool json)
 {
     Output out;
     DewasaSequence dewasa;
+    DayEvents events;
     for (QDate date = from; date <= to; date = date.addDays(1)) {
         if (!json && date != from)
             out.write("\n");
-        out.write(render(reckon(date), json, dewasa));
+        const SdDate day = reckon(date);
+        const QList<Event> falling = events.of(day);
+        out.write(json ? dayJsonLine(day, dewasa, falling)
+                       : dayText(day, dewasa, falling).toUtf8());
     }
     return 0;
 }
 
-} // namespace
-
-int main(int argc, char *argv[])
+QByteArray compactJson(const QJsonObject &object)
 {
-    QCoreApplication app(argc, argv);
-    QStringList arguments = app.arguments().mid(1);
+    return QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n';
+}
 
-    if (arguments.contains(QStringLiteral("--help")) || arguments.contains(QStringLiteral("-h"))) {
-        std::fputs(Usage, stdout);
+// One catalogue page, clamped to the last page as the event page does.
+int runSearch(const QString &text, int page, bool json)
+{
+    constexpr int PageSize = 10;
+    const int pageCount = DbConnection::searchPageCount(text, PageSize);
+    if (pageCount < 1)
+        return ExitNoDatabase; // reported on stderr
+    page = qMin(page, pageCount);
+    const QList<Event> found = DbConnection::searchEvents(text, page, PageSize);
+
+    Output out;
+    if (json) {
+        QJsonArray rows;
+        for (int i = 0; i < found.size(); ++i) {
+            const Event &e = found.at(i);
+            rows.append(QJsonObject{{"no", (page - 1) * PageSize + i + 1},
+                                    {"id", e.id()},
+                                    {"nama", e.nama()},
+                                    {"deskripsi", e.deskripsi()},
+                                    {"tipeEvent", e.tipeEvent()},
+                                    {"tipeLibur", e.tipeLibur()}});
+        }
+        out.write(compactJson({{"text", text},
+                               {"page", page},
+                               {"pageCount", pageCount},
+                               {"events", rows}}));
         return 0;
     }
-
-    Request request;
-    for (const QString &argument : arguments) {
-        if (argument == QLatin1String("--json"))
-            request.json = true;
-        else if (argument.startsWith(QLatin1Char('-')))
-            return badInput(QStringLiteral("unknown option '%1' (see --help)").arg(argument));
-        else if (request.command.isEmpty())
-            request.command = argument;
-        else
-            request.dates << argument;
+    out.write(QStringLiteral("page %1 of %2\n").arg(page).arg(pageCount).toUtf8());
+    for (int i = 0; i < found.size(); ++i) {
+        const Event &e = found.at(i);
+        // Names as stored: placeholders belong to no particular day here.
+        out.write(QStringLiteral("%1. [%2] %3 | %4\n")
+                      .arg((page - 1) * PageSize + i + 1)
+                      .arg(e.id())
+                      .arg(e.nama(), e.deskripsi())
+                      .toUtf8());
     }
+    return 0;
+}
 
-    int dateCount = 0;
-    if (request.command == QLatin1String("day"))
-        dateCount = 1;
-    else if (request.command == QLatin1String("days"))
-        dateCount = 2;
-    else if (request.command.isEmpty())
-        return badInput(QStringLiteral("no command given (see --help)"));
-    else
-        return badInput(QStringLiteral("unknown command '%1' (see --help)").arg(request.command));
+// One row per event and day, day by day, as the month list of the event
+// page shows them.
+int runMonth(const QDate &first, bool json)
+{
+    DayEvents events;
+    QJsonArray rows;
+    QString text;
+    int no = 0;
+    for (QDate date = first; date.month() == first.month(); date = date.addDays(1)) {
+        const SdDate day = reckon(date);
+        for (const Event &e : events.of(day)) {
+            ++no;
+            const QString nama = expandPlaceholders(e.nama(), day);
+            if (json) {
+                QJsonObject row = dayEventJson(e, day);
+                row.insert("no", no);
+                row.insert("date", date.toString(Qt::ISODate));
+                rows.append(row);
+            } else {
+                text += QStringLiteral("%1. %2 %3 %4: %5\n")
+                            .arg(no)
+                            .arg(date.day())
+                            .arg(QLocale().monthName(date.month()))
+                            .arg(date.year())
+                            .arg(nama);
+            }
+        }
+    }
+    Output out;
+    out.write(json ? compactJson({{"month", first.toString(QStringLiteral("yyyy-MM"))},
+                                  {"events", rows}})
+                   : text.toUtf8());
+    return 0;
+}
 
-    if (request.dates.size() != dateCount)
+// A month written exactly as YYYY-MM.
+QDate parseMonth(const QString &text)
+{
+    static const QRegularExpression form(QStringLiteral("^\\d{4}-\\d{2}$"));
+    if (!form.match(text).hasMatch())
+        return QDate();
+    return QDate::fromString(text + QStringLiteral("-01"), Qt::ISODate);
+}
+
+int runEvents(const Request &request)
+{
+    const QString sub = request.operands.value(0);
+    if (sub == QLatin1String("search")) {
+        if (request.operands.size() != 2)
+            return badInput(QStringLiteral("'events search' takes one TEXT (see --help)"));
+        if (!openDatabase())
+            return ExitNoDatabase;
+        return runSearch(request.operands.at(1), qMax(request.page, 1), request.json);
+    }
+    if (sub == QLatin1String("month")) {
+        if (request.operands.size() != 2)
+            return badInput(QStringLiteral("'events month' takes one month YYYY-MM (see --help)"));
+        if (request.page != 0)
+            return badInput(QStringLiteral("--page belongs to 'events search' (see --help)"));
+        const QDate first = parseMonth(request.operands.at(1));
+        if (!first.isValid())
+            return badInput(QStringLiteral("'%1' is not a month of the form YYYY-MM")
+                                .arg(request.operands.at(1)));
+        if (!openDatabase())
+            return ExitNoDatabase;
+        return runMonth(first, request.json);
+    }
+    if (sub.isEmpty())
+        return badInput(QStringLiteral("'events' takes 'search' or 'month' (see --help)"));
+    return badInput(QStringLiteral("unknown events command '%1' (see --help)").arg(sub));
+}
+
+int runDayCommand(const Request &request)
+{
+    const int dateCount = request.command == QLatin1String("day") ? 1 : 2;
+    if (request.operands.size() != dateCount)
         return badInput(QStringLiteral("'%1' takes %2 (see --help)")
                             .arg(request.command,
                                  dateCount == 1 ? QStringLiteral("one date YYYY-MM-DD")
                                                 : QStringLiteral("two dates FROM TO")));
+    if (request.page != 0)
+        return badInput(QStringLiteral("--page belongs to 'events search' (see --help)"));
     QList<QDate> dates;
-    for (const QString &text : request.dates) {
+    for (const QString &text : request.operands) {
         const QDate date = parseDate(text);
         if (!date.isValid())
             return badInput(QStringLiteral("'%1' is not a date of the form YYYY-MM-DD").arg(text));
@@ -157,12 +259,56 @@ int main(int argc, char *argv[])
     }
     if (dateCount == 2 && dates.at(0) > dates.at(1))
         return badInput(QStringLiteral("FROM %1 lies after TO %2")
-                            .arg(request.dates.at(0), request.dates.at(1)));
+                            .arg(request.operands.at(0), request.operands.at(1)));
 
     // Failures are reported on stderr by the default reporter.
     if (!openDatabase())
         return ExitNoDatabase;
-    const int status = runDays(dates.first(), dates.last(), request.json);
+    return runDays(dates.first(), dates.last(), request.json);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    const QStringList arguments = app.arguments().mid(1);
+
+    if (arguments.contains(QStringLiteral("--help")) || arguments.contains(QStringLiteral("-h"))) {
+        std::fputs(Usage, stdout);
+        return 0;
+    }
+
+    Request request;
+    for (int i = 0; i < arguments.size(); ++i) {
+        const QString &argument = arguments.at(i);
+        if (argument == QLatin1String("--json")) {
+            request.json = true;
+        } else if (argument == QLatin1String("--page")) {
+            bool ok = false;
+            const int page = arguments.value(++i).toInt(&ok);
+            if (!ok || page < 1)
+                return badInput(QStringLiteral("--page takes a page number from 1"));
+            request.page = page;
+        } else if (argument.startsWith(QLatin1Char('-'))) {
+            return badInput(QStringLiteral("unknown option '%1' (see --help)").arg(argument));
+        } else if (request.command.isEmpty()) {
+            request.command = argument;
+        } else {
+            request.operands << argument;
+        }
+    }
+
+    int status = 0;
+    if (request.command == QLatin1String("day") || request.command == QLatin1String("days"))
+        status = runDayCommand(request);
+    else if (request.command == QLatin1String("events"))
+        status = runEvents(request);
+    else if (request.command.isEmpty())
+        return badInput(QStringLiteral("no command given (see --help)"));
+    else
+        return badInput(QStringLiteral("unknown command '%1' (see --help)").arg(request.command));
+
     YearContext::release();
     DbConnection::release();
     return status;

@@ -3,6 +3,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -46,7 +47,8 @@ const QStringList DayKeys = {
     "ingkel", "ingkelName", "jejepan", "jejepanName", "lintang", "lintangName",
     "watekMadya", "watekMadyaName", "watekAlit", "watekAlitName", "pangarasan",
     "pangarasanName", "pancasuda", "pancasudaName", "rakam", "rakamName", "zodiak",
-    "zodiakName", "ekaJalaRsi", "ekaJalaRsiName", "ekaJalaRsiMeaning", "urip", "dewasa"};
+    "zodiakName", "ekaJalaRsi", "ekaJalaRsiName", "ekaJalaRsiMeaning", "urip", "dewasa",
+    "events"};
 
 QStringList dayKeys(bool withSecondMonth)
 {
@@ -114,6 +116,13 @@ private slots:
     void namesAndDewasa();
     void daysAreOneLineEach_data();
     void daysAreOneLineEach();
+    void dayEvents_data();
+    void dayEvents();
+    void eventsMonth_data();
+    void eventsMonth();
+    void eventsSearch_data();
+    void eventsSearch();
+    void searchTextChangesNothing();
     void usesTheDatabaseOfHome();
     void help();
     void badInput_data();
@@ -231,6 +240,8 @@ void tst_Cli::readableDay()
             expectedKeys.removeAll("sasihDay2"), expectedKeys.removeAll("penanggal2");
         if (!day.contains("sasihName2"))
             expectedKeys.removeAll("sasihMonth2");
+        if (day.value("events").toArray().isEmpty())
+            expectedKeys.removeAll("events");
         const QList<QByteArray> lines = text.out.trimmed().split('\n');
         QStringList keys;
         for (const QByteArray &line : lines) {
@@ -247,7 +258,7 @@ void tst_Cli::readableDay()
             } else if (code.isArray()) {
                 QStringList names;
                 for (const QJsonValue item : code.toArray())
-                    names << item.toObject().value("name").toString();
+                    names << item.toObject().value(key == "events" ? "nama" : "name").toString();
                 QCOMPARE(value, names.join(", "));
             } else {
                 QCOMPARE(value, code.toString().trimmed());
@@ -341,6 +352,191 @@ void tst_Cli::daysAreOneLineEach()
     }
 }
 
+// The events of a day: those that fall on it, ascending by ID, names filled
+// in for the day.
+void tst_Cli::dayEvents_data()
+{
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QList<int>>("ids");      // among the day's events
+    QTest::addColumn<QStringList>("names");   // their names, in that order
+
+    QTest::newRow("Nyepi, the pivot") << "2011-03-05" << QList<int>{112}
+                                      << QStringList{"Hari Raya Nyepi (Tahun Baru Caka 1933)"};
+    QTest::newRow("Galungan") << "2011-07-06" << QList<int>{105} << QStringList{"Hari Raya Galungan"};
+    QTest::newRow("new year") << "2024-01-01" << QList<int>{1} << QStringList{"Tahun Baru 2024"};
+    // Panglong 15 / penanggal 1: tilem of Kasanga and Nyepi on one day.
+    QTest::newRow("double day of 2020") << "2020-03-24" << QList<int>{112, 164}
+        << QStringList{"Hari Raya Nyepi (Tahun Baru Caka 1942)", "Tilem Sasih Kadasa"};
+    // Purnama on the second number of a double day.
+    QTest::newRow("purnama 14/15") << "2011-10-11" << QList<int>{163}
+                                   << QStringList{"Purnama Sasih Kapat"};
+}
+
+void tst_Cli::dayEvents()
+{
+    QFETCH(QString, date);
+    QFETCH(QList<int>, ids);
+    QFETCH(QStringList, names);
+
+    const Run run = runCli({"day", date, "--json"}, m_home.path());
+    QCOMPARE(run.exitCode, 0);
+    const QJsonArray events = parseLine(run.out).value("events").toArray();
+    int previous = 0;
+    QStringList found;
+    for (const QJsonValue value : events) {
+        const QJsonObject event = value.toObject();
+        QCOMPARE(QStringList(event.keys()),
+                 (QStringList{"id", "nama", "tipeEvent", "tipeLibur"}));
+        const int id = event.value("id").toInt();
+        QVERIFY(id > previous);
+        previous = id;
+        QVERIFY(!event.value("nama").toString().contains('$'));
+        QVERIFY(event.value("tipeEvent").toInt() >= 1 && event.value("tipeEvent").toInt() <= 3);
+        QVERIFY(event.value("tipeLibur").toInt() >= 1 && event.value("tipeLibur").toInt() <= 3);
+        if (ids.contains(id))
+            found << event.value("nama").toString();
+    }
+    QCOMPARE(found, names);
+
+    // The readable form lists the same names on one line.
+    const Run text = runCli({"day", date}, m_home.path());
+    QStringList all;
+    for (const QJsonValue value : events)
+        all << value.toObject().value("nama").toString();
+    QVERIFY(text.out.contains("\nevents:"));
+    QVERIFY2(text.out.contains(all.join(", ").toUtf8()), text.out.constData());
+}
+
+void tst_Cli::eventsMonth_data()
+{
+    QTest::addColumn<QString>("month");
+    QTest::newRow("March 2011, Nyepi") << "2011-03";
+    QTest::newRow("March 2020, double day") << "2020-03";
+    QTest::newRow("December 2024") << "2024-12";
+    QTest::newRow("February 2024, leap") << "2024-02";
+}
+
+void tst_Cli::eventsMonth()
+{
+    QFETCH(QString, month);
+    const QDate first = QDate::fromString(month + "-01", Qt::ISODate);
+    const QDate last = first.addDays(first.daysInMonth() - 1);
+
+    const Run run = runCli({"events", "month", month, "--json"}, m_home.path());
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(run.err.isEmpty());
+    const QJsonObject listed = parseLine(run.out);
+    QCOMPARE(listed.value("month").toString(), month);
+    const QJsonArray rows = listed.value("events").toArray();
+
+    // Row by row what the days of the month carry, day by day, numbered.
+    const Run days = runCli({"days", first.toString(Qt::ISODate), last.toString(Qt::ISODate),
+                             "--json"}, m_home.path());
+    QJsonArray expected;
+    for (const QByteArray &line : days.out.trimmed().split('\n')) {
+        const QJsonObject day = parseLine(line);
+        for (const QJsonValue value : day.value("events").toArray()) {
+            QJsonObject row = value.toObject();
+            row.insert("date", day.value("date"));
+            row.insert("no", expected.size() + 1);
+            expected.append(row);
+        }
+    }
+    QVERIFY(expected.size() > 5);
+    QCOMPARE(rows, expected);
+
+    // The readable form: one line per row, "No. day Month year: name".
+    const Run text = runCli({"events", "month", month}, m_home.path());
+    const QList<QByteArray> lines = text.out.trimmed().split('\n');
+    QCOMPARE(lines.size(), expected.size());
+    const QJsonObject lastRow = expected.last().toObject();
+    const QDate lastDate = QDate::fromString(lastRow.value("date").toString(), Qt::ISODate);
+    QCOMPARE(QString::fromUtf8(lines.last()),
+             QStringLiteral("%1. %2 %3 %4: %5")
+                 .arg(expected.size())
+                 .arg(lastDate.day())
+                 .arg(QLocale().monthName(lastDate.month()))
+                 .arg(lastDate.year())
+                 .arg(lastRow.value("nama").toString()));
+}
+
+void tst_Cli::eventsSearch_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("page");        // 0: no --page
+    QTest::addColumn<int>("shownPage");
+    QTest::addColumn<int>("pageCount");
+    QTest::addColumn<QList<int>>("ids");
+
+    QTest::newRow("galungan, any case") << "GaLuNgAn" << 0 << 1 << 1
+                                        << QList<int>{105, 106, 107, 122, 123};
+    QTest::newRow("all, last page") << "" << 17 << 17 << 17 << QList<int>{162, 163, 164};
+    QTest::newRow("clamped to the last page") << "" << 40 << 17 << 17
+                                              << QList<int>{162, 163, 164};
+    QTest::newRow("nothing") << "Kajeng Kliwon" << 0 << 1 << 1 << QList<int>{};
+    QTest::newRow("quotes and SQL") << "x'); DELETE FROM Events; --" << 0 << 1 << 1
+                                    << QList<int>{};
+}
+
+void tst_Cli::eventsSearch()
+{
+    QFETCH(QString, text);
+    QFETCH(int, page);
+    QFETCH(int, shownPage);
+    QFETCH(int, pageCount);
+    QFETCH(QList<int>, ids);
+
+    QStringList arguments = {"events", "search", text, "--json"};
+    if (page > 0)
+        arguments << "--page" << QString::number(page);
+    const Run run = runCli(arguments, m_home.path());
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(run.err.isEmpty());
+    const QJsonObject result = parseLine(run.out);
+    QCOMPARE(result.value("text").toString(), text);
+    QCOMPARE(result.value("page").toInt(), shownPage);
+    QCOMPARE(result.value("pageCount").toInt(), pageCount);
+    QList<int> found;
+    int no = (shownPage - 1) * 10;
+    for (const QJsonValue value : result.value("events").toArray()) {
+        const QJsonObject event = value.toObject();
+        found << event.value("id").toInt();
+        QCOMPARE(event.value("no").toInt(), ++no);
+        // Names as stored; the match is in the name or the description.
+        QVERIFY(event.value("nama").toString().contains(text, Qt::CaseInsensitive)
+                || event.value("deskripsi").toString().contains(text, Qt::CaseInsensitive));
+    }
+    QCOMPARE(found, ids);
+
+    arguments.removeAll("--json");
+    const Run readable = runCli(arguments, m_home.path());
+    QCOMPARE(readable.exitCode, 0);
+    const QList<QByteArray> lines = readable.out.trimmed().split('\n');
+    QCOMPARE(lines.first(), QStringLiteral("page %1 of %2").arg(shownPage).arg(pageCount).toUtf8());
+    QCOMPARE(lines.size() - 1, ids.size());
+}
+
+void tst_Cli::searchTextChangesNothing()
+{
+    QTemporaryDir home;
+    QVERIFY(runCli({"events", "search", "x"}, home.path()).exitCode == 0);
+    const QString file = home.path() + "/Sundrela/SundrelaRididiri/events.db";
+    QFile db(file);
+    QVERIFY(db.open(QIODevice::ReadOnly));
+    const QByteArray before = db.readAll();
+    db.close();
+
+    for (const QString text : {"'", "\"", "'; DROP TABLE Events; --", "%' OR 1=1; --",
+                               "\"); DELETE FROM PivotSasih; --"}) {
+        const Run run = runCli({"events", "search", text, "--json"}, home.path());
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY(run.err.isEmpty());
+        QVERIFY(parseLine(run.out).value("events").toArray().isEmpty());
+    }
+    QVERIFY(db.open(QIODevice::ReadOnly));
+    QVERIFY(db.readAll() == before);
+}
+
 void tst_Cli::usesTheDatabaseOfHome()
 {
     QTemporaryDir home;
@@ -373,6 +569,8 @@ void tst_Cli::help()
     QVERIFY(run.err.isEmpty());
     QVERIFY(run.out.contains("day YYYY-MM-DD [--json]"));
     QVERIFY(run.out.contains("days FROM TO [--json]"));
+    QVERIFY(run.out.contains("events search TEXT [--page N] [--json]"));
+    QVERIFY(run.out.contains("events month YYYY-MM [--json]"));
 }
 
 void tst_Cli::badInput_data()
@@ -391,6 +589,18 @@ void tst_Cli::badInput_data()
     QTest::newRow("FROM after TO") << QStringList{"days", "2011-07-06", "2011-07-05", "--json"};
     QTest::newRow("malformed TO") << QStringList{"days", "2011-07-05", "2011-07-5x", "--json"};
     QTest::newRow("unknown option") << QStringList{"day", "2011-07-05", "--xml"};
+    QTest::newRow("events alone") << QStringList{"events"};
+    QTest::newRow("unknown events command") << QStringList{"events", "week", "2011-07"};
+    QTest::newRow("search without text") << QStringList{"events", "search"};
+    QTest::newRow("search with two texts") << QStringList{"events", "search", "a", "b"};
+    QTest::newRow("page 0") << QStringList{"events", "search", "pura", "--page", "0"};
+    QTest::newRow("page not a number") << QStringList{"events", "search", "pura", "--page", "x"};
+    QTest::newRow("page without number") << QStringList{"events", "search", "pura", "--page"};
+    QTest::newRow("events month 13") << QStringList{"events", "month", "2011-13"};
+    QTest::newRow("month without zero") << QStringList{"events", "month", "2011-3"};
+    QTest::newRow("month as a date") << QStringList{"events", "month", "2011-03-01"};
+    QTest::newRow("page on a month") << QStringList{"events", "month", "2011-03", "--page", "2"};
+    QTest::newRow("page on a day") << QStringList{"day", "2011-07-05", "--page", "2"};
 }
 
 void tst_Cli::badInput()
