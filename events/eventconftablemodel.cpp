@@ -1,7 +1,7 @@
 #include "eventconftablemodel.h"
 
 #include "dbconnection.h"
-#include "eventtablemodel.h"
+#include "eventrowstyle.h"
 
 EventConfTableModel::EventConfTableModel(QObject *parent)
     : QAbstractTableModel(parent)

@@ -9,15 +9,6 @@
 
 #include <memory>
 
-// How both event tables mark a row: the memo or rerainan icon by TipeEvent,
-// bold for a local or national holiday, red for a national one. Each gives
-// an invalid value when the row is not marked.
-namespace EventRowStyle {
-QVariant decoration(int tipeEvent);
-QVariant font(int tipeLibur);
-QVariant foreground(int tipeLibur);
-} // namespace EventRowStyle
-
 // The events that fall on one day, or on the days of one month: one row per
 // event and day, with the name expanded for that day. The caller loads the
 // year of the requested dates into YearContext first; the model builds its
