@@ -4,7 +4,7 @@
 #include "eventtablemodel.h"
 #include "names.h"
 #include "placeholders.h"
-#include "reporter.h"
+#include "recordingreporter.h"
 #include "sddate.h"
 #include "yearcontext.h"
 
@@ -23,26 +23,6 @@
 #include <utility>
 
 namespace {
-
-class RecordingReporter : public Reporter
-{
-public:
-    void report(Severity severity, const QString &title, const QString &text) override
-    {
-        severities.append(severity);
-        titles.append(title);
-        texts.append(text);
-    }
-    void clear()
-    {
-        severities.clear();
-        titles.clear();
-        texts.clear();
-    }
-    QList<Severity> severities;
-    QStringList titles;
-    QStringList texts;
-};
 
 // IDs of the default rows used below (their criteria are the stored ones).
 constexpr qint64 TahunBaruId = 1;

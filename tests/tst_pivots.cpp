@@ -1,6 +1,6 @@
 #include "dbconnection.h"
 #include "pivotgeneration.h"
-#include "reporter.h"
+#include "recordingreporter.h"
 #include "yearcontext.h"
 
 #include <QSqlDatabase>
@@ -9,20 +9,6 @@
 #include <QTest>
 
 namespace {
-
-class RecordingReporter : public Reporter
-{
-public:
-    void report(Severity severity, const QString &title, const QString &text) override
-    {
-        severities.append(severity);
-        titles.append(title);
-        texts.append(text);
-    }
-    QList<Severity> severities;
-    QStringList titles;
-    QStringList texts;
-};
 
 struct StoredSasih
 {
@@ -130,9 +116,7 @@ void tst_Pivots::init()
 {
     // Every test starts from an empty context on the shared database.
     YearContext::release();
-    m_reporter.titles.clear();
-    m_reporter.texts.clear();
-    m_reporter.severities.clear();
+    m_reporter.clear();
 }
 
 void tst_Pivots::cleanupTestCase()

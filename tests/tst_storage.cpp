@@ -1,5 +1,5 @@
 #include "dbconnection.h"
-#include "reporter.h"
+#include "recordingreporter.h"
 #include "yearcontext.h"
 
 #include <QCryptographicHash>
@@ -13,23 +13,6 @@
 #include <QTest>
 
 namespace {
-
-struct Report
-{
-    Reporter::Severity severity;
-    QString title;
-    QString text;
-};
-
-class RecordingReporter : public Reporter
-{
-public:
-    void report(Severity severity, const QString &title, const QString &text) override
-    {
-        reports.append({severity, title, text});
-    }
-    QList<Report> reports;
-};
 
 int count(const QString &statement)
 {
@@ -88,7 +71,7 @@ void tst_Storage::init()
     m_home = std::make_unique<QTemporaryDir>();
     QVERIFY(m_home->isValid());
     qputenv("HOME", m_home->path().toLocal8Bit());
-    m_reporter.reports.clear();
+    m_reporter.clear();
     Reporter::install(&m_reporter);
 }
 
@@ -103,7 +86,7 @@ void tst_Storage::firstStartMakesFolderFileAndRows()
 {
     QVERIFY(!QDir(home() + "/Sundrela").exists());
     QVERIFY(DbConnection::instance().isOpen());
-    QVERIFY(m_reporter.reports.isEmpty());
+    QVERIFY(m_reporter.titles.isEmpty());
 
     QCOMPARE(DbConnection::dataFolderPath(), home() + "/Sundrela/SundrelaRididiri");
     QCOMPARE(DbConnection::databaseFilePath(), home() + "/Sundrela/SundrelaRididiri/events.db");
@@ -303,7 +286,7 @@ void tst_Storage::secondStartWritesNothing()
     QCOMPARE(count("select count(*) from Events"), 163);
     DbConnection::release();
     QCOMPARE(fileHash(path), before);
-    QVERIFY(m_reporter.reports.isEmpty());
+    QVERIFY(m_reporter.titles.isEmpty());
 }
 
 void tst_Storage::unwritableHome_data()
@@ -329,11 +312,10 @@ void tst_Storage::unwritableHome()
     qputenv("HOME", homePath.toLocal8Bit());
 
     QVERIFY(!DbConnection::instance().isOpen());
-    QCOMPARE(m_reporter.reports.size(), 1);
-    const Report &report = m_reporter.reports.first();
-    QCOMPARE(report.severity, Reporter::Severity::Critical);
-    QCOMPARE(report.title, QStringLiteral("Home Folder Permission"));
-    QCOMPARE(report.text, FolderFailureText);
+    QCOMPARE(m_reporter.titles.size(), 1);
+    QCOMPARE(m_reporter.severities.first(), Reporter::Severity::Critical);
+    QCOMPARE(m_reporter.titles.first(), QStringLiteral("Home Folder Permission"));
+    QCOMPARE(m_reporter.texts.first(), FolderFailureText);
 
     // Nothing made: the temporary home holds only the plain file, unchanged.
     QCOMPARE(QDir(home()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
@@ -372,15 +354,15 @@ void tst_Storage::fileThatIsNoDatabase()
     }
 
     QVERIFY(!DbConnection::instance().isOpen());
-    QCOMPARE(m_reporter.reports.size(), 1);
-    const Report &report = m_reporter.reports.first();
-    QCOMPARE(report.severity, Reporter::Severity::Critical);
-    QCOMPARE(report.title, QStringLiteral("Tidak dapat membuka Database"));
+    QCOMPARE(m_reporter.titles.size(), 1);
+    QCOMPARE(m_reporter.severities.first(), Reporter::Severity::Critical);
+    QCOMPARE(m_reporter.titles.first(), QStringLiteral("Tidak dapat membuka Database"));
+    const QString reportText = m_reporter.texts.first();
     const QString head = QStringLiteral("Error, tidak dapat membuka koneksi ke database:\n");
     const QString tail = QStringLiteral("\nKlik tombol Cancel untuk keluar.");
-    QVERIFY2(report.text.startsWith(head) && report.text.endsWith(tail), qPrintable(report.text));
+    QVERIFY2(reportText.startsWith(head) && reportText.endsWith(tail), qPrintable(reportText));
     // The driver's own words sit between the two.
-    QVERIFY2(report.text.contains(driverSays), qPrintable(report.text));
+    QVERIFY2(reportText.contains(driverSays), qPrintable(reportText));
 
     // Asking again in the same process neither reopens nor rewrites it.
     QVERIFY(!DbConnection::createConnection());
@@ -413,7 +395,7 @@ void tst_Storage::databaseWithoutEventsTableIsSetUp()
     QSqlDatabase::removeDatabase("other");
 
     QVERIFY(DbConnection::instance().isOpen());
-    QVERIFY(m_reporter.reports.isEmpty());
+    QVERIFY(m_reporter.titles.isEmpty());
     QCOMPARE(count("select count(*) from Events"), 163);
     QCOMPARE(count("select count(*) from PivotSasih"), 1400);
     QCOMPARE(count("select count(*) from PivotPawukon"), 1400);
