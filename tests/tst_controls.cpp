@@ -1,5 +1,6 @@
 #include "button.h"
 #include "labeldetail.h"
+#include "mouse.h"
 #include "page.h"
 #include "shrinkingbutton.h"
 #include "token.h"
@@ -15,13 +16,7 @@
 
 namespace {
 
-void mouse(QWidget *w, QEvent::Type type, const QPoint &pos, Qt::MouseButton button = Qt::LeftButton)
-{
-    const Qt::MouseButton which = type == QEvent::MouseMove ? Qt::NoButton : button;
-    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
-    QMouseEvent e(type, QPointF(pos), QPointF(w->mapToGlobal(pos)), which, held, Qt::NoModifier);
-    QCoreApplication::sendEvent(w, &e);
-}
+using testui::mouse;
 
 void hover(QWidget *w, bool enter)
 {

@@ -1,6 +1,7 @@
 // The gadget window on a real X display with a tray host (run-under-x.sh).
 
 #include "gadget.h"
+#include "mouse.h"
 #include "settings.h"
 #include "shrinkingbutton.h"
 
@@ -39,13 +40,7 @@ public:
 
 namespace {
 
-void mouse(QWidget *w, QEvent::Type type, const QPoint &pos, Qt::MouseButton button = Qt::LeftButton)
-{
-    const Qt::MouseButton which = type == QEvent::MouseMove ? Qt::NoButton : button;
-    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
-    QMouseEvent e(type, QPointF(pos), QPointF(w->mapToGlobal(pos)), which, held, Qt::NoModifier);
-    QCoreApplication::sendEvent(w, &e);
-}
+using testui::mouse;
 
 // Counts tray balloons as they are shown.
 class BalloonWatch : public QObject

@@ -1,17 +1,17 @@
 #include "animatedstackedwidget.h"
 #include "faderwidget.h"
+#include "mouse.h"
 
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPointer>
 #include <QTest>
 
 namespace {
 
+// Presses (or double-clicks) near the top-left corner.
 void press(QWidget *w, QEvent::Type type = QEvent::MouseButtonPress, Qt::MouseButton button = Qt::LeftButton)
 {
-    QMouseEvent e(type, QPointF(5, 5), QPointF(w->mapToGlobal(QPoint(5, 5))), button, button, Qt::NoModifier);
-    QCoreApplication::sendEvent(w, &e);
+    testui::mouse(w, type, QPoint(5, 5), button);
 }
 
 const QColor Background(10, 200, 30);
