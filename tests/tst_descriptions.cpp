@@ -1,4 +1,5 @@
 #include "descriptions.h"
+#include "keytables.h"
 
 #include <QList>
 #include <QSet>
@@ -6,18 +7,12 @@
 
 #include <climits>
 
-using TextFn = QString (*)(int);
-Q_DECLARE_METATYPE(TextFn)
+using TextFn = KeyTextFn;
 
 namespace {
 
-QList<int> range(int first, int last)
-{
-    QList<int> keys;
-    for (int k = first; k <= last; ++k)
-        keys.append(k);
-    return keys;
-}
+using testkeys::kNone;
+using testkeys::range;
 
 QList<int> sweepKeys()
 {
@@ -25,8 +20,6 @@ QList<int> sweepKeys()
     keys << INT_MIN << INT_MAX;
     return keys;
 }
-
-const QString kNone = QStringLiteral(" - ");
 
 // The urips in use per wewaran, eka wara (0) to dasa wara (9).
 const QList<int> kWewaranUrips[10] = {

@@ -1,3 +1,4 @@
+#include "keytables.h"
 #include "names.h"
 
 #include <QList>
@@ -6,22 +7,9 @@
 
 #include <climits>
 
-using NameFn = QString (*)(int);
-Q_DECLARE_METATYPE(NameFn)
-
-namespace {
-
-QList<int> range(int first, int last)
-{
-    QList<int> keys;
-    for (int k = first; k <= last; ++k)
-        keys.append(k);
-    return keys;
-}
-
-const QString kNone = QStringLiteral(" - ");
-
-} // namespace
+using NameFn = KeyTextFn;
+using testkeys::kNone;
+using testkeys::range;
 
 class tst_Names : public QObject
 {
