@@ -2,14 +2,11 @@
 // for every day and candidate), a day, and a catalogue page: with the default
 // rows and with 10,000 stored events.
 
-#include "dbconnection.h"
+#include "benchhome.h"
 #include "eventconftablemodel.h"
 #include "eventtablemodel.h"
-#include "yearcontext.h"
 
-#include <QCoreApplication>
 #include <QRandomGenerator>
-#include <QTemporaryDir>
 
 #include <array>
 
@@ -21,9 +18,6 @@ struct Database
 {
     explicit Database(int extraEvents)
     {
-        YearContext::release();
-        DbConnection::release();
-        qputenv("HOME", home.path().toLocal8Bit());
         QSqlDatabase &db = DbConnection::instance();
         if (extraEvents > 0) {
             db.transaction();
@@ -33,11 +27,6 @@ struct Database
             db.commit();
         }
         YearContext::instance().loadYear(2024);
-    }
-    ~Database()
-    {
-        YearContext::release();
-        DbConnection::release();
     }
 
     // A user's events: a third each recur on a Gregorian date, on a Pawukon
@@ -71,7 +60,7 @@ struct Database
         return e;
     }
 
-    QTemporaryDir home;
+    benchhome::HomeDatabase stored; // made before the constructor body runs
 };
 
 void monthFill(benchmark::State &state)
@@ -119,13 +108,3 @@ BENCHMARK(catalogPage)->Name("BM_CatalogPage/extraEvents")->Arg(0)->Arg(10000)
     ->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    // The SQLite driver is a plugin, found through the application object.
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -1,12 +1,10 @@
 // First start (schema, default rows and their generation), year loads from
 // the pivot tables, and the per-day reckoning the command-line tool does.
 
-#include "dbconnection.h"
+#include "benchhome.h"
 #include "pivotgeneration.h"
 #include "sddate.h"
-#include "yearcontext.h"
 
-#include <QCoreApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -15,12 +13,8 @@
 
 namespace {
 
-void useHome(const QString &path)
-{
-    YearContext::release();
-    DbConnection::release();
-    qputenv("HOME", path.toLocal8Bit());
-}
+using benchhome::useHome;
+using Database = benchhome::HomeDatabase;
 
 // A new file each time: folder, schema, 163 events and 2 x 1400 pivot rows
 // generated with the engine, in one transaction.
@@ -49,17 +43,6 @@ void BM_GenerateDefaultPivotRows(benchmark::State &state)
     }
 }
 BENCHMARK(BM_GenerateDefaultPivotRows)->Unit(benchmark::kMillisecond);
-
-struct Database
-{
-    Database()
-    {
-        useHome(home.path());
-        DbConnection::instance();
-    }
-    ~Database() { useHome(QString()); }
-    QTemporaryDir home;
-};
 
 // Each iteration loads another stored year: two indexed or scanned lookups.
 void BM_LoadStoredYear(benchmark::State &state)
@@ -104,13 +87,3 @@ void BM_ReckonEveryDayOfAYear(benchmark::State &state)
 BENCHMARK(BM_ReckonEveryDayOfAYear)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    // The SQLite driver is a plugin, found through the application object.
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -1,1 +1,1 @@
-sd_add_bench(bench_events LIBS sd_events sd_storage sd_eventrecord Qt6::Sql)
+sd_add_bench(bench_events QT_MAIN LIBS sd_events sd_storage sd_eventrecord Qt6::Sql)

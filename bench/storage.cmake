@@ -1,1 +1,1 @@
-sd_add_bench(bench_storage LIBS sd_storage sd_engine Qt6::Sql)
+sd_add_bench(bench_storage QT_MAIN LIBS sd_storage sd_engine Qt6::Sql)
