@@ -65,6 +65,17 @@ struct Canvas
         pen.setCapStyle(Qt::RoundCap);
         return pen;
     }
+    // A coloured stroke over a wider ink one, so the line reads on any
+    // background.
+    void inkedStroke(const QPainterPath &path, const QColor &colour, double inkPixels,
+                     double colourPixels)
+    {
+        p.setBrush(Qt::NoBrush);
+        p.setPen(outline(inkPixels));
+        p.drawPath(path);
+        p.setPen(outline(colourPixels, colour));
+        p.drawPath(path);
+    }
 };
 
 QLinearGradient vertical(double top, double bottom, const QColor &a, const QColor &b)
@@ -321,11 +332,7 @@ void drawBack(Canvas &c)
     arc.lineTo(19, 11);
     arc.cubicTo(27, 11, 27, 25, 19, 25);
     arc.lineTo(12, 25);
-    c.p.setBrush(Qt::NoBrush);
-    c.p.setPen(QPen(Ink, c.px(5.0), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    c.p.drawPath(arc);
-    c.p.setPen(QPen(Orange, c.px(2.6), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    c.p.drawPath(arc);
+    c.inkedStroke(arc, Orange, 5.0, 2.6);
     QPainterPath head;
     head.moveTo(2.5, 11);
     head.lineTo(12.5, 3.5);
@@ -436,11 +443,7 @@ void drawSave(Canvas &c)
     tick.moveTo(4, 16.5);
     tick.lineTo(12, 24.5);
     tick.lineTo(28, 7);
-    c.p.setBrush(Qt::NoBrush);
-    c.p.setPen(QPen(Ink, c.px(6.0), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    c.p.drawPath(tick);
-    c.p.setPen(QPen(Green, c.px(3.8), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    c.p.drawPath(tick);
+    c.inkedStroke(tick, Green, 6.0, 3.8);
 }
 
 void drawCancel(Canvas &c)
@@ -450,11 +453,7 @@ void drawCancel(Canvas &c)
     cross.lineTo(25, 26);
     cross.moveTo(25, 6);
     cross.lineTo(7, 26);
-    c.p.setBrush(Qt::NoBrush);
-    c.p.setPen(QPen(Ink, c.px(6.0), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    c.p.drawPath(cross);
-    c.p.setPen(QPen(Red, c.px(3.8), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    c.p.drawPath(cross);
+    c.inkedStroke(cross, Red, 6.0, 3.8);
 }
 
 void trayArrow(Canvas &c, bool down, double cx)
