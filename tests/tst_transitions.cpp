@@ -31,7 +31,7 @@ private slots:
     void doubleClickGoesBack();
 
 private:
-    static AnimatedStackedWidget *makeStack(QWidget *parent, int pages);
+    static AnimatedStackedWidget *makeStack(QWidget *window, int pages);
 };
 
 void tst_Transitions::faderShowsSnapshotOrBackground_data()
@@ -96,21 +96,22 @@ void tst_Transitions::newFaderReplacesRunningOne()
     QVERIFY(page.findChildren<FaderWidget *>().isEmpty());
 }
 
-AnimatedStackedWidget *tst_Transitions::makeStack(QWidget *parent, int pages)
+// A stack of numbered label pages filling the window, which is then shown.
+AnimatedStackedWidget *tst_Transitions::makeStack(QWidget *window, int pages)
 {
-    auto *stack = new AnimatedStackedWidget(parent);
+    window->resize(200, 100);
+    auto *stack = new AnimatedStackedWidget(window);
     for (int i = 0; i < pages; ++i)
         stack->addWidget(new QLabel(QString::number(i)));
     stack->setGeometry(0, 0, 200, 100);
+    window->show();
     return stack;
 }
 
 void tst_Transitions::stackWithOnePageIgnoresClicks()
 {
     QWidget window;
-    window.resize(200, 100);
     AnimatedStackedWidget *stack = makeStack(&window, 1);
-    window.show();
     press(stack);
     press(stack, QEvent::MouseButtonDblClick);
     QTest::qWait(100);
@@ -121,9 +122,7 @@ void tst_Transitions::stackWithOnePageIgnoresClicks()
 void tst_Transitions::stackCyclesThroughPages()
 {
     QWidget window;
-    window.resize(200, 100);
     AnimatedStackedWidget *stack = makeStack(&window, 3);
-    window.show();
 
     press(stack, QEvent::MouseButtonPress, Qt::RightButton);
     QTest::qWait(50);
@@ -139,9 +138,7 @@ void tst_Transitions::stackCyclesThroughPages()
 void tst_Transitions::doubleClickGoesBack()
 {
     QWidget window;
-    window.resize(200, 100);
     AnimatedStackedWidget *stack = makeStack(&window, 3);
-    window.show();
     // A real double-click: the first press aims at the next page, the
     // double-click re-aims the running slide at the previous one.
     press(stack);
