@@ -33,6 +33,19 @@ constexpr std::array<int, 10> DasaWaraByRem = {5, 7, 10, 4, 6, 2, 3, 8, 9, 1}; /
 constexpr int StillFirst = 71;
 constexpr int StillLast = 73;
 
+// The catur or asta wara of Pawukon day d: position d rem N up to day 70,
+// code 1 on the still days, then (d + shift) rem N as if those extra days
+// had not been counted.
+template <std::size_t N>
+constexpr int stillCycleWara(int d, const std::array<int, N> &byPos, int shift)
+{
+    if (d <= 0)
+        return SdDate::Unset;
+    if (d >= StillFirst && d <= StillLast)
+        return 1; // Jaya, Kala
+    return byPos[(d < StillFirst ? d : d + shift) % N];
+}
+
 struct NgunaratriRow
 {
     int wukuA;
@@ -222,12 +235,7 @@ int SdDate::triWara() const
 
 int SdDate::caturWara() const
 {
-    const int d = m_pawukonDay;
-    if (d <= 0)
-        return Unset;
-    if (d >= StillFirst && d <= StillLast)
-        return 1; // Jaya
-    return CaturWaraByPos[(d < StillFirst ? d : d + 2) % 4];
+    return stillCycleWara(m_pawukonDay, CaturWaraByPos, 2);
 }
 
 int SdDate::pancaWaraOf(int pawukonDay)
@@ -259,12 +267,7 @@ int SdDate::saptaWara() const
 
 int SdDate::astaWara() const
 {
-    const int d = m_pawukonDay;
-    if (d <= 0)
-        return Unset;
-    if (d >= StillFirst && d <= StillLast)
-        return 1; // Kala
-    return AstaWaraByPos[(d < StillFirst ? d : d + 6) % 8];
+    return stillCycleWara(m_pawukonDay, AstaWaraByPos, 6);
 }
 
 int SdDate::sangaWara() const
