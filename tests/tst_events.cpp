@@ -6,6 +6,7 @@
 #include "placeholders.h"
 #include "recordingreporter.h"
 #include "sddate.h"
+#include "sqlscalar.h"
 #include "yearcontext.h"
 
 #include <QColor>
@@ -66,13 +67,7 @@ QList<qint64> idsOf(const QList<Event> &events)
     return ids;
 }
 
-int scalar(const QString &statement)
-{
-    QSqlQuery query;
-    if (!query.exec(statement) || !query.next())
-        return -1;
-    return query.value(0).toInt();
-}
+using testsql::scalar;
 
 bool exec(const QString &statement)
 {

@@ -1,5 +1,6 @@
 #include "dbconnection.h"
 #include "recordingreporter.h"
+#include "sqlscalar.h"
 #include "yearcontext.h"
 
 #include <QCryptographicHash>
@@ -14,13 +15,7 @@
 
 namespace {
 
-int count(const QString &statement)
-{
-    QSqlQuery query;
-    if (!query.exec(statement) || !query.next())
-        return -1;
-    return query.value(0).toInt();
-}
+using testsql::scalar;
 
 QByteArray fileHash(const QString &path)
 {
@@ -96,9 +91,9 @@ void tst_Storage::firstStartMakesFolderFileAndRows()
     QCOMPARE(DbConnection::instance().connectionName(),
              QString::fromLatin1(QSqlDatabase::defaultConnection));
 
-    QCOMPARE(count("select count(*) from Events"), 163);
-    QCOMPARE(count("select count(*) from PivotSasih"), 1400);
-    QCOMPARE(count("select count(*) from PivotPawukon"), 1400);
+    QCOMPARE(scalar("select count(*) from Events"), 163);
+    QCOMPARE(scalar("select count(*) from PivotSasih"), 1400);
+    QCOMPARE(scalar("select count(*) from PivotPawukon"), 1400);
     // One row per Gregorian year 1601..3000 in each pivot table.
     for (const char *table : {"PivotSasih", "PivotPawukon"}) {
         QSqlQuery query(QStringLiteral("select count(distinct year), min(year), max(year) from %1")
@@ -145,7 +140,7 @@ void tst_Storage::schema()
                           "year INT 1  0"}));
 
     // AUTOINCREMENT shows as the sequence table.
-    QCOMPARE(count("select count(*) from sqlite_master where name = 'sqlite_sequence'"), 1);
+    QCOMPARE(scalar("select count(*) from sqlite_master where name = 'sqlite_sequence'"), 1);
     QStringList indexes;
     QSqlQuery query("select name, tbl_name, sql from sqlite_master where type = 'index' "
                     "and sql is not null order by rowid");
@@ -282,8 +277,8 @@ void tst_Storage::secondStartWritesNothing()
     QVERIFY(!before.isEmpty());
 
     QVERIFY(DbConnection::instance().isOpen());
-    QCOMPARE(count("select total_changes()"), 0);
-    QCOMPARE(count("select count(*) from Events"), 163);
+    QCOMPARE(scalar("select total_changes()"), 0);
+    QCOMPARE(scalar("select count(*) from Events"), 163);
     DbConnection::release();
     QCOMPARE(fileHash(path), before);
     QVERIFY(m_reporter.titles.isEmpty());
@@ -396,10 +391,10 @@ void tst_Storage::databaseWithoutEventsTableIsSetUp()
 
     QVERIFY(DbConnection::instance().isOpen());
     QVERIFY(m_reporter.titles.isEmpty());
-    QCOMPARE(count("select count(*) from Events"), 163);
-    QCOMPARE(count("select count(*) from PivotSasih"), 1400);
-    QCOMPARE(count("select count(*) from PivotPawukon"), 1400);
-    QCOMPARE(count("select count(*) from Notes"), 1);
+    QCOMPARE(scalar("select count(*) from Events"), 163);
+    QCOMPARE(scalar("select count(*) from PivotSasih"), 1400);
+    QCOMPARE(scalar("select count(*) from PivotPawukon"), 1400);
+    QCOMPARE(scalar("select count(*) from Notes"), 1);
 }
 
 QTEST_GUILESS_MAIN(tst_Storage)
