@@ -7,6 +7,7 @@
 #include "recordingreporter.h"
 #include "sddate.h"
 #include "sqlscalar.h"
+#include "temphome.h"
 #include "yearcontext.h"
 
 #include <QColor>
@@ -191,11 +192,11 @@ private:
 
 void tst_Events::openFreshHome()
 {
-    YearContext::release();
-    DbConnection::release();
-    m_home = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_home->isValid());
-    qputenv("HOME", m_home->path().toLocal8Bit());
+    // The old folder goes only after the database in it is closed.
+    auto fresh = std::make_unique<QTemporaryDir>();
+    QVERIFY(fresh->isValid());
+    testhome::useHome(fresh->path());
+    m_home = std::move(fresh);
     QVERIFY(DbConnection::instance().isOpen());
     QCOMPARE(scalar("select count(*) from Events"), 163);
 }

@@ -1,6 +1,7 @@
 #include "dbconnection.h"
 #include "recordingreporter.h"
 #include "sqlscalar.h"
+#include "temphome.h"
 #include "yearcontext.h"
 
 #include <QCryptographicHash>
@@ -12,6 +13,9 @@
 #include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
+#include <utility>
 
 namespace {
 
@@ -61,11 +65,11 @@ private:
 
 void tst_Storage::init()
 {
-    YearContext::release();
-    DbConnection::release();
-    m_home = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_home->isValid());
-    qputenv("HOME", m_home->path().toLocal8Bit());
+    // The old folder goes only after the database in it is closed.
+    auto fresh = std::make_unique<QTemporaryDir>();
+    QVERIFY(fresh->isValid());
+    testhome::useHome(fresh->path());
+    m_home = std::move(fresh);
     m_reporter.clear();
     Reporter::install(&m_reporter);
 }

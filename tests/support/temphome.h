@@ -1,0 +1,22 @@
+#pragma once
+
+// Tests and benchmarks of the database run in temporary home folders,
+// never the user's.
+
+#include "dbconnection.h"
+#include "yearcontext.h"
+
+#include <QString>
+
+namespace testhome {
+
+// Points HOME at path after dropping the open database and the loaded year,
+// so that the next DbConnection::instance() opens (or makes) the file there.
+inline void useHome(const QString &path)
+{
+    YearContext::release();
+    DbConnection::release();
+    qputenv("HOME", path.toLocal8Bit());
+}
+
+} // namespace testhome
