@@ -110,7 +110,26 @@ struct World
         p.start(App, {});
         p.waitForStarted();
     }
+
+    // One more instance beside the running one: refused with a message box,
+    // it ends with exit code 1. The caller checks currentTestFailed().
+    void expectRefusedInstance() const
+    {
+        QProcess other;
+        start(other);
+        QVERIFY(dismissBox("Single Instance"));
+        QVERIFY(other.waitForFinished(5000));
+        QCOMPARE(other.exitCode(), 1);
+    }
 };
+
+// Quits the running instance through the tray; it ends with exit code 0.
+void quitAndExpectCleanExit(QProcess &app)
+{
+    quitThroughTray();
+    QVERIFY(app.waitForFinished(5000));
+    QCOMPARE(app.exitCode(), 0);
+}
 
 } // namespace
 
@@ -151,17 +170,13 @@ void tst_Startup::secondInstanceIsRefused()
     world.start(first);
     QVERIFY(!waitForWindow(WindowTitle).isEmpty());
 
-    QProcess second;
-    world.start(second);
-    QVERIFY(dismissBox("Single Instance"));
-    QVERIFY(second.waitForFinished(5000));
-    QCOMPARE(second.exitCode(), 1);
+    world.expectRefusedInstance();
+    if (QTest::currentTestFailed())
+        return;
 
     QCOMPARE(first.state(), QProcess::Running);
     QVERIFY(!waitForWindow(WindowTitle).isEmpty());
-    quitThroughTray();
-    QVERIFY(first.waitForFinished(5000));
-    QCOMPARE(first.exitCode(), 0);
+    quitAndExpectCleanExit(first);
 }
 
 void tst_Startup::startsAgainAfterNormalExit()
@@ -194,9 +209,7 @@ void tst_Startup::startsAgainAfterNormalExit()
     world.start(again);
     QVERIFY(!waitForWindow(WindowTitle).isEmpty());
     QCOMPARE(again.state(), QProcess::Running);
-    quitThroughTray();
-    QVERIFY(again.waitForFinished(5000));
-    QCOMPARE(again.exitCode(), 0);
+    quitAndExpectCleanExit(again);
 }
 
 void tst_Startup::startsAgainAfterKill_data()
@@ -233,15 +246,11 @@ void tst_Startup::startsAgainAfterKill()
     QCOMPARE(again.state(), QProcess::Running);
 
     // And the recovered instance guards as before.
-    QProcess third;
-    world.start(third);
-    QVERIFY(dismissBox("Single Instance"));
-    QVERIFY(third.waitForFinished(5000));
-    QCOMPARE(third.exitCode(), 1);
+    world.expectRefusedInstance();
+    if (QTest::currentTestFailed())
+        return;
 
-    quitThroughTray();
-    QVERIFY(again.waitForFinished(5000));
-    QCOMPARE(again.exitCode(), 0);
+    quitAndExpectCleanExit(again);
 }
 
 void tst_Startup::refusesWithoutDataFolder()
