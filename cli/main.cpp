@@ -102,8 +102,7 @@ SdDate reckon(const QDate &date)
 {
     YearContext &context = YearContext::instance();
     context.loadYear(date.year());
-    return SdDate(date.year(), date.month(), date.day(), context.pawukonPivot(),
-                  context.sasihPivot());
+    return context.day(date);
 }
 
 int runDays(const QDate &from, const QDate &to, bool json)

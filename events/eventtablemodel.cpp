@@ -12,9 +12,7 @@ namespace {
 
 SdDate dayOf(const QDate &date)
 {
-    const YearContext &context = YearContext::instance();
-    return SdDate(date.year(), date.month(), date.day(), context.pawukonPivot(),
-                  context.sasihPivot());
+    return YearContext::instance().day(date);
 }
 
 } // namespace

@@ -20,6 +20,12 @@ public:
     // Makes both pivots those of `year`; runs no query when it is loaded.
     void loadYear(int year);
 
+    // A day reckoned from the loaded pivots (no load: the caller loads first).
+    SdDate day(const QDate &date) const
+    {
+        return SdDate(date.year(), date.month(), date.day(), m_pawukonPivot, m_sasihPivot);
+    }
+
     SdDate *sasihPivot() const { return m_sasihPivot; }     // null before the first load
     QDate *pawukonPivot() const { return m_pawukonPivot; }  // null before the first load
 
