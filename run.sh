@@ -4,10 +4,9 @@ set -euo pipefail
 cd "$(dirname "$0")"
 tools/install-deps.sh
 tools/build.sh
-if [ -x build/app/sundrela-rididiri ]; then
-    exec build/app/sundrela-rididiri "$@"
-elif [ -x build/cli/sundrela-cli ]; then
+if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+    # A desktop program needs a desktop; without one, show what it reckons.
+    echo "No display found: here is today's reckoning from build/cli/sundrela-cli."
     exec build/cli/sundrela-cli day "$(date +%F)"
-else
-    echo "Built the calendar engine; the desktop program is not part of this build yet."
 fi
+exec build/app/sundrela-rididiri "$@"
