@@ -77,8 +77,7 @@ void BM_ReckonEveryDayOfAYear(benchmark::State &state)
     const QDate first(2020, 1, 1);
     for (auto _ : state) {
         for (QDate d = first; d.year() == 2020; d = d.addDays(1)) {
-            const SdDate day(d.year(), d.month(), d.day(), context.pawukonPivot(),
-                             context.sasihPivot());
+            const SdDate day = context.day(d);
             benchmark::DoNotOptimize(day.sasihDay());
         }
     }

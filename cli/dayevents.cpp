@@ -11,9 +11,7 @@ QList<Event> DayEvents::of(const SdDate &day)
     if (!m_from.isValid() || date < m_from || date >= m_to) {
         m_from = QDate(date.year(), date.month(), 1);
         m_to = m_from.addMonths(1);
-        const SdDate first(m_from.year(), m_from.month(), m_from.day(), day.pawukonPivot(),
-                           day.sasihPivot());
-        m_candidates = DbConnection::eventsInRange(first, m_to);
+        m_candidates = DbConnection::eventsInRange(day.addDays(1 - date.day()), m_to);
         // The table hands rows out by ID already; the output promises it.
         std::stable_sort(m_candidates.begin(), m_candidates.end(),
                          [](const Event &a, const Event &b) { return a.id() < b.id(); });

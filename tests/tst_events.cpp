@@ -41,8 +41,7 @@ SdDate dayOf(const QDate &date)
 {
     YearContext &context = YearContext::instance();
     context.loadYear(date.year());
-    return SdDate(date.year(), date.month(), date.day(), context.pawukonPivot(),
-                  context.sasihPivot());
+    return context.day(date);
 }
 
 // Every stored row: an empty search text matches all of them.
@@ -319,9 +318,7 @@ void tst_Events::rangeQueryIsComplete()
             // before it when the 1st is a Sunday.
             const QDate first(year, month, 1);
             const QDate start = first.addDays(-first.dayOfWeek());
-            const SdDate startDay(start.year(), start.month(), start.day(),
-                                  YearContext::instance().pawukonPivot(),
-                                  YearContext::instance().sasihPivot());
+            const SdDate startDay = YearContext::instance().day(start);
             const QList<Event> candidates =
                 DbConnection::eventsInRange(startDay, start.addDays(42));
             QVERIFY(candidates.size() < all.size());
