@@ -2,7 +2,7 @@
 // database, then the window and the event loop until the tray's quit.
 
 #include "messageboxreporter.h"
-#include "settings.h"
+#include <settings.h>
 #include "singleinstance.h"
 
 #include <datafolder.h>

@@ -3,7 +3,7 @@ sd_add_test(tst_controls LIBS sd_ui)
 sd_add_test(tst_transitions LIBS sd_ui)
 target_include_directories(tst_controls PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/support)
 target_include_directories(tst_transitions PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/support)
-sd_add_test(tst_settings LIBS sd_settings)
+sd_add_test(tst_settings LIBS sd_storage)
 
 # What needs a real tray, a real window or several processes runs on a
 # private X display with a tray host (tests/run-under-x.sh).

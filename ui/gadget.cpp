@@ -1,6 +1,6 @@
 #include "gadget.h"
 
-#include "settings.h"
+#include <settings.h>
 #include "shrinkingbutton.h"
 
 #include <datafolder.h>
