@@ -60,6 +60,9 @@ Calendar::Calendar(QWidget *parent)
     , clock([] { return QDateTime::currentDateTime(); })
 {
     QNetworkProxyFactory::setUseSystemConfiguration(true);
+    // Opened at start-up already; a window made after another one was
+    // destroyed (which releases it) opens it again.
+    DbConnection::instance();
     holidayWeekdayList.append(Qt::Sunday);
     firstDayOfWeekValue = Qt::Sunday;
     today = clock().date();

@@ -47,8 +47,11 @@ void setOpacityNow(QWidget *window, double opacity)
 {
     window->setWindowOpacity(opacity);
 #ifdef SD_HAVE_XCB
-    if (auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>())
-        xcb_flush(x11->connection());
+    // The offscreen platform answers as X11 too, without a connection.
+    if (auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>()) {
+        if (xcb_connection_t *connection = x11->connection())
+            xcb_flush(connection);
+    }
 #endif
 }
 

@@ -1,0 +1,296 @@
+#include "calendar.h"
+#include "calendarblock.h"
+#include "daystable.h"
+#include "giftpage.h"
+#include "temphome.h"
+
+#include <datafolder.h>
+#include <settings.h>
+#include <yearcontext.h>
+
+#include <QAction>
+#include <QMenu>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+class tst_Calendar : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void monthMenuClampsTheDay_data();
+    void monthMenuClampsTheDay();
+    void yearMenu();
+    void stepsClampTheDay();
+    void clockRebuildsOnlyOnANewDay();
+    void pageSwitching();
+    void doubleClicksElsewhereDoNothing();
+    void setActiveDateSelects();
+    void keyboard_data();
+    void keyboard();
+    void enterOpensTheSelectedDay();
+    void escapeReturnsToTheMonth();
+    void trayNamesTodaysHolyDays();
+    void quitStoresTheRememberedPosition();
+
+private:
+    QAction *menuAction(QMenu *menu, int value) const;
+
+    std::unique_ptr<QTemporaryDir> home;
+    std::unique_ptr<Calendar> window;
+};
+
+void tst_Calendar::init()
+{
+    home = std::make_unique<QTemporaryDir>();
+    testhome::useHome(home->path());
+    window = std::make_unique<Calendar>();
+}
+
+void tst_Calendar::cleanup()
+{
+    window.reset();
+    QLocale::setDefault(QLocale::c());
+    testhome::useHome(QString());
+}
+
+QAction *tst_Calendar::menuAction(QMenu *menu, int value) const
+{
+    for (QAction *action : menu->actions()) {
+        if (action->data().toInt() == value)
+            return action;
+    }
+    return nullptr;
+}
+
+void tst_Calendar::monthMenuClampsTheDay_data()
+{
+    QTest::addColumn<QDate>("active");
+    QTest::addColumn<int>("month");
+    QTest::addColumn<QDate>("expected");
+    QTest::newRow("31st into a 30-day month") << QDate(2011, 1, 31) << 4 << QDate(2011, 4, 30);
+    QTest::newRow("31st into February") << QDate(2011, 1, 31) << 2 << QDate(2011, 2, 28);
+    QTest::newRow("31st into a leap February") << QDate(2012, 3, 31) << 2 << QDate(2012, 2, 29);
+    QTest::newRow("15th stays") << QDate(2011, 1, 15) << 12 << QDate(2011, 12, 15);
+}
+
+void tst_Calendar::monthMenuClampsTheDay()
+{
+    QFETCH(QDate, active);
+    QFETCH(int, month);
+    QFETCH(QDate, expected);
+    // The menu speaks the user's language; the choice must not depend on it.
+    window.reset();
+    QLocale::setDefault(QLocale(QLocale::Indonesian, QLocale::Indonesia));
+    window = std::make_unique<Calendar>();
+    QCOMPARE(window->monthChooser()->actions().size(), 12);
+    QCOMPARE(window->monthChooser()->actions()[1]->text(), QString("Februari"));
+
+    window->setActiveDate(active.year(), active.month(), active.day());
+    menuAction(window->monthChooser(), month)->trigger();
+    QCOMPARE(window->activeDay(), expected);
+    QCOMPARE(window->grid()->cells()[14]->date().date().month(), expected.month());
+}
+
+void tst_Calendar::yearMenu()
+{
+    window->setActiveDate(2011, 6, 1);
+    QMetaObject::invokeMethod(window.get(), "showYears");
+    QStringList years;
+    for (QAction *action : window->yearChooser()->actions())
+        years << action->text();
+    QCOMPARE(years, QStringList({"1991", "2001", "2008", "2009", "2010", "2011", "2012", "2013", "2014", "2021", "2031"}));
+    window->yearChooser()->hide();
+
+    window->setActiveDate(2012, 2, 29);
+    window->showYears();
+    menuAction(window->yearChooser(), 2013)->trigger();
+    QCOMPARE(window->activeDay(), QDate(2013, 2, 28));
+    window->yearChooser()->hide();
+}
+
+void tst_Calendar::stepsClampTheDay()
+{
+    window->setActiveDate(2012, 2, 29);
+    window->goToNextYear();
+    QCOMPARE(window->activeDay(), QDate(2013, 2, 28));
+    window->setActiveDate(2011, 1, 31);
+    window->goToNextMonth();
+    QCOMPARE(window->activeDay(), QDate(2011, 2, 28));
+    window->goToPrevYear();
+    QCOMPARE(window->activeDay(), QDate(2010, 2, 28));
+}
+
+void tst_Calendar::clockRebuildsOnlyOnANewDay()
+{
+    QDateTime now(QDate(2026, 12, 12), QTime(23, 59, 50));
+    window->setClock([&now] { return now; });
+    window->updateCurrent();
+    QSignalSpy rebuilt(window.get(), &Calendar::displayUpdated);
+    now = now.addSecs(5);
+    window->updateCurrent();
+    QCOMPARE(rebuilt.count(), 0);
+    now = now.addSecs(10); // past midnight
+    window->updateCurrent();
+    QCOMPARE(rebuilt.count(), 1);
+    QCOMPARE(window->todayDate(), QDate(2026, 12, 13));
+    // A month later on the same day number is a new day as well.
+    now = now.addMonths(1);
+    window->updateCurrent();
+    QCOMPARE(rebuilt.count(), 2);
+}
+
+void tst_Calendar::pageSwitching()
+{
+    QStackedWidget *pages = window->pages();
+    const auto current = [pages] { return pages->currentIndex(); };
+    SdDate day = YearContext::instance().day(QDate(2026, 12, 23));
+
+    QCOMPARE(current(), int(Calendar::MonthPage));
+    window->switchPage(&day, false);
+    QCOMPARE(current(), int(Calendar::DetailPageIndex));
+    window->switchPage(nullptr, false);
+    QCOMPARE(current(), int(Calendar::MonthPage));
+    window->switchPage(&day, true);
+    QCOMPARE(current(), int(Calendar::EventPageIndex));
+    window->toggleEventAddEditPage();
+    QCOMPARE(current(), int(Calendar::EventFormIndex));
+    window->toggleEventAddEditPage();
+    QCOMPARE(current(), int(Calendar::EventPageIndex));
+    window->toggleEventPage();
+    QCOMPARE(current(), int(Calendar::MonthPage));
+    window->toggleEventPage();
+    QCOMPARE(current(), int(Calendar::EventPageIndex));
+    window->toggleEventConfPage();
+    QCOMPARE(current(), int(Calendar::MonthPage));
+    window->toggleEventConfPage();
+    QCOMPARE(current(), int(Calendar::EventPageIndex));
+    // From the catalogue the month button leads home as well.
+    window->toggleEventPage();
+    QCOMPARE(current(), int(Calendar::MonthPage));
+    window->toggleCurrentPage(pages->widget(Calendar::EventFormIndex));
+    QCOMPARE(current(), int(Calendar::EventFormIndex));
+}
+
+void tst_Calendar::doubleClicksElsewhereDoNothing()
+{
+    SdDate day = YearContext::instance().day(QDate(2026, 12, 23));
+    window->toggleEventConfPage();
+    const int before = window->pages()->currentIndex();
+    window->switchPage(&day, false);
+    window->switchPage(&day, true);
+    QCOMPARE(window->pages()->currentIndex(), before);
+}
+
+void tst_Calendar::setActiveDateSelects()
+{
+    window->setActiveDate(2014, 1, 2);
+    QCOMPARE(window->activeDay(), QDate(2014, 1, 2));
+    QCOMPARE(window->grid()->selectedDate(), QDate(2014, 1, 2));
+    QCOMPARE(window->grid()->cells().first()->date().date(), QDate(2013, 12, 29));
+}
+
+void tst_Calendar::keyboard_data()
+{
+    QTest::addColumn<QDate>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QDate>("expected");
+    const int none = Qt::NoModifier;
+    // Weeks are columns with Sunday on top: down is the next day.
+    QTest::newRow("down, into the next month") << QDate(2011, 1, 31) << int(Qt::Key_Down) << none << QDate(2011, 2, 1);
+    QTest::newRow("up, into the previous year") << QDate(2011, 1, 1) << int(Qt::Key_Up) << none << QDate(2010, 12, 31);
+    QTest::newRow("right, a week on") << QDate(2011, 3, 28) << int(Qt::Key_Right) << none << QDate(2011, 4, 4);
+    QTest::newRow("left, a week back") << QDate(2011, 3, 3) << int(Qt::Key_Left) << none << QDate(2011, 2, 24);
+    QTest::newRow("page down, next month") << QDate(2011, 1, 31) << int(Qt::Key_PageDown) << none << QDate(2011, 2, 28);
+    QTest::newRow("page up, previous month") << QDate(2011, 3, 31) << int(Qt::Key_PageUp) << none << QDate(2011, 2, 28);
+    QTest::newRow("ctrl+page down, next year") << QDate(2012, 2, 29) << int(Qt::Key_PageDown) << int(Qt::ControlModifier) << QDate(2013, 2, 28);
+    QTest::newRow("ctrl+page up, previous year") << QDate(2011, 5, 5) << int(Qt::Key_PageUp) << int(Qt::ControlModifier) << QDate(2010, 5, 5);
+    QTest::newRow("home, today") << QDate(1999, 5, 5) << int(Qt::Key_Home) << none << QDate::currentDate();
+}
+
+void tst_Calendar::keyboard()
+{
+    QFETCH(QDate, from);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QDate, expected);
+    window->setActiveDate(from.year(), from.month(), from.day());
+    QTest::keyClick(window.get(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(window->activeDay(), expected);
+    QCOMPARE(window->grid()->cells()[14]->date().date().month(), expected.month());
+    if (key != Qt::Key_PageUp && key != Qt::Key_PageDown)
+        QCOMPARE(window->grid()->selectedDate(), expected);
+}
+
+void tst_Calendar::enterOpensTheSelectedDay()
+{
+    window->setActiveDate(2026, 12, 23);
+    QTest::keyClick(window.get(), Qt::Key_Return);
+    QCOMPARE(window->pages()->currentIndex(), int(Calendar::DetailPageIndex));
+}
+
+void tst_Calendar::escapeReturnsToTheMonth()
+{
+    SdDate day = YearContext::instance().day(QDate(2026, 12, 23));
+    window->switchPage(&day, true);
+    QCOMPARE(window->pages()->currentIndex(), int(Calendar::EventPageIndex));
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    QCOMPARE(window->pages()->currentIndex(), int(Calendar::MonthPage));
+}
+
+void tst_Calendar::trayNamesTodaysHolyDays()
+{
+    // Galungan falls on 17 June 2026.
+    QDateTime now(QDate(2026, 6, 16), QTime(23, 59, 55));
+    window->setClock([&now] { return now; });
+    window->updateCurrent();
+    QSignalSpy announced(window.get(), &Calendar::holyDaysAnnounced);
+    now = now.addSecs(10);
+    window->updateCurrent();
+    QVERIFY2(window->trayToolTip().contains("Hari Raya Galungan"), qPrintable(window->trayToolTip()));
+    QCOMPARE(announced.count(), 1);
+    QVERIFY(announced[0][0].toStringList().contains("Hari Raya Galungan"));
+    {
+        Settings settings(settingsFilePath());
+        QCOMPARE(settings.value("Calendar/lastReminder").toString(), QString("2026-06-17"));
+    }
+
+    // A restart on the same day names it again but does not announce it.
+    window.reset();
+    window = std::make_unique<Calendar>();
+    QSignalSpy again(window.get(), &Calendar::holyDaysAnnounced);
+    now = QDateTime(QDate(2026, 6, 17), QTime(8, 0));
+    window->setClock([&now] { return now; });
+    window->updateCurrent();
+    QVERIFY(window->trayToolTip().contains("Hari Raya Galungan"));
+    QCOMPARE(again.count(), 0);
+
+    // A day without holy days leaves the message out.
+    now = QDateTime(QDate(2026, 12, 1), QTime(8, 0));
+    window->updateCurrent();
+    QCOMPARE(again.count(), 0);
+    QCOMPARE(window->trayToolTip().count('\n'), 1);
+}
+
+void tst_Calendar::quitStoresTheRememberedPosition()
+{
+    QSignalSpy quit(window.get(), &Gadget::quit);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    const QPoint rested = window->rememberedPosition();
+    window->resize(700, 650);
+    QMetaObject::invokeMethod(window.get(), "quitGadget");
+    QTRY_COMPARE(quit.count(), 1);
+    Settings settings(settingsFilePath());
+    QCOMPARE(settings.value("Calendar/Position").toPoint(), rested);
+    QCOMPARE(settings.value("Calendar/Size").toSize(), QSize(700, 650));
+}
+
+QTEST_MAIN(tst_Calendar)
+#include "tst_calendar.moc"
