@@ -4,7 +4,9 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QColor>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -144,6 +146,7 @@ private slots:
     void startsAgainAfterKill_data();
     void startsAgainAfterKill();
     void refusesWithoutDataFolder();
+    void windowShowsTheMonthGrid();
 };
 
 void tst_Startup::refusesWithoutTray()
@@ -203,6 +206,9 @@ void tst_Startup::startsAgainAfterNormalExit()
     {
         QSettings ini(world.dataFolder() + "/Settings.ini", QSettings::IniFormat);
         QCOMPARE(ini.value("Calendar/firstTime").toBool(), false);
+        // Where the window was restored to, not where the fade left it.
+        QCOMPARE(ini.value("Calendar/Position").toPoint(), QPoint(40, 40));
+        QCOMPARE(ini.value("Calendar/Size").toSize(), QSize(529, 563));
     }
 
     QProcess again;
@@ -269,6 +275,35 @@ void tst_Startup::refusesWithoutDataFolder()
     QVERIFY(app.waitForFinished(5000));
     QCOMPARE(app.exitCode(), 1);
     QVERIFY(!QDir(world.home.path() + "/missing").exists());
+}
+
+void tst_Startup::windowShowsTheMonthGrid()
+{
+    if (!trayPresent())
+        QSKIP("needs a tray");
+    World world;
+    QProcess app;
+    world.start(app);
+    QVERIFY(!waitForWindow(WindowTitle).isEmpty());
+    QTest::qWait(1500); // the fade-in
+    const QString shot = world.home.filePath("shot.png");
+    QProcess grab;
+    grab.start("import", {"-window", "root", "-crop", "529x563+40+40", "+repage", shot});
+    QVERIFY(grab.waitForFinished(10000));
+    const QImage image(shot);
+    QVERIFY(!image.isNull());
+    // The bare frame is white; the grid has red Sundays and black numbers.
+    int red = 0, black = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            red += c.red() > 200 && c.green() < 60 && c.blue() < 60;
+            black += c.red() < 40 && c.green() < 40 && c.blue() < 40;
+        }
+    }
+    QVERIFY2(red > 300, qPrintable(QString::number(red)));
+    QVERIFY2(black > 1500, qPrintable(QString::number(black)));
+    quitAndExpectCleanExit(app);
 }
 
 QTEST_GUILESS_MAIN(tst_Startup)

@@ -26,7 +26,7 @@ target_include_directories(tst_gadget PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/suppor
 sd_add_x_test(tst_gadget EXE tst_gadget)
 
 add_executable(tst_startup tst_startup.cpp)
-target_link_libraries(tst_startup PRIVATE Qt6::Test Qt6::Core)
+target_link_libraries(tst_startup PRIVATE Qt6::Test Qt6::Core Qt6::Gui)
 target_compile_definitions(tst_startup PRIVATE SD_APP_PATH="$<TARGET_FILE:sundrela-rididiri>")
 add_dependencies(tst_startup sundrela-rididiri)
 sd_add_x_test(tst_startup EXE tst_startup)
