@@ -7,7 +7,24 @@
 
 #include <QString>
 
+#include <array>
+
 class SdDate;
+
+// What a day offers to the matching rule, read off the SdDate once: a page
+// that tests thousands of candidates against one day reads it once per day.
+struct EventDay
+{
+    explicit EventDay(const SdDate &day);
+
+    // Saka year, both sasih months, Gregorian day, month and year, wuku and
+    // the ten wewaran (eka to dasa).
+    std::array<int, 17> values;
+    int sasihDay;
+    bool penanggal;
+    int sasihDay2;
+    bool penanggal2;
+};
 
 class Event
 {
@@ -59,6 +76,7 @@ public:
     int criteriaCount() const;
     // True when every set criterion agrees with the day.
     bool fallsOn(const SdDate &day) const;
+    bool fallsOn(const EventDay &day) const;
 
 private:
     qint64 m_id = Unset;

@@ -140,8 +140,9 @@ void DaysTable::fillCells(const QDate &shownMonth, const QDate &start)
         cell->setTriWaraText(triWaraName(day.triWara()));
 
         QString normal, memo, rerainan;
+        const EventDay matchable(day);
         for (const Event &event : candidates) {
-            if (!event.fallsOn(day))
+            if (!event.fallsOn(matchable))
                 continue;
             if (event.tipeLibur() == Event::LiburLokal)
                 cell->setLocalHoliday(true);

@@ -1,0 +1,40 @@
+// Filling the month grid: 42 days, one range query and the matching rule
+// for every candidate on every day, with the default rows and with 10,000
+// stored events.
+
+#include "usereventsdatabase.h"
+
+#include <daystable.h>
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void displayMonth(benchmark::State &state)
+{
+    benchhome::UserEventsDatabase database(int(state.range(0)));
+    QWidget host;
+    DaysTable table(&host, nullptr);
+    int month = 1;
+    for (auto _ : state) {
+        table.displayDate(QDate(2024, month, 1));
+        month = month % 12 + 1;
+    }
+}
+BENCHMARK(displayMonth)->Name("BM_DisplayDate/extraEvents")->Arg(0)->Arg(10000)
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
