@@ -76,6 +76,14 @@ int paintedPixels(QWidget *page, const QRect &area)
     return count;
 }
 
+// With SD_SCREENSHOTS set to a folder, the page as a user sees it.
+void saveShot(QWidget *page, const QString &name)
+{
+    const QString dir = qEnvironmentVariable("SD_SCREENSHOTS");
+    if (!dir.isEmpty())
+        page->grab().save(QStringLiteral("%1/%2.png").arg(dir, name));
+}
+
 Event gregorianEvent(const QString &name, int tipeEvent, int tipeLibur, const QDate &date)
 {
     Event e;
@@ -142,7 +150,13 @@ private slots:
     void fontsFollowPageSize();
 
 private:
-    void show(const QDate &date) { page->showDate(dayOf(date)); }
+    void show(const QDate &date)
+    {
+        page->showDate(dayOf(date));
+        settle();
+    }
+    // New texts resize labels; the nested layouts follow one after another.
+    static void settle() { QTest::qWait(10); }
     template<typename T>
     T *child(const QString &name) const
     {
@@ -257,6 +271,7 @@ void tst_DetailPage::eventMarks()
     QCOMPARE(child<QLabel>("weekday")->styleSheet().contains("red"), red);
     QCOMPARE(paintedPixels(page, child<QWidget>("marks")->geometry()) > 0, icons);
     QCOMPARE(redPixels(page, label->geometry()) > 0, red);
+    saveShot(page, QStringLiteral("detail-marks-%1").arg(QTest::currentDataTag()).replace(' ', '-'));
 }
 
 void tst_DetailPage::localHolidayDrawsParentheses()
@@ -282,9 +297,11 @@ void tst_DetailPage::localHolidayDrawsParentheses()
     QVERIFY(redPixels(page, left) > 0);
     QVERIFY(redPixels(page, right) > 0);
     QCOMPARE(redPixels(page, middle), 0);
+    saveShot(page, QStringLiteral("detail-local-holiday"));
 
     // The next day has no event: the parentheses go.
     page->gotoNextDate();
+    settle();
     QVERIFY(!page->eventMarks().localHoliday);
     QCOMPARE(redPixels(page, area), 0);
 }
@@ -323,9 +340,9 @@ void tst_DetailPage::stepsAcrossYears()
 
     show(start);
     if (how == "prev")
-        QTest::mouseClick(page->findChildren<Button *>().at(0), Qt::LeftButton);
+        QTest::mouseClick(child<Button>("prevDate"), Qt::LeftButton);
     else if (how == "next")
-        QTest::mouseClick(page->findChildren<Button *>().at(1), Qt::LeftButton);
+        QTest::mouseClick(child<Button>("nextDate"), Qt::LeftButton);
     else
         QTest::keyClick(page, how == "Left" ? Qt::Key_Left : Qt::Key_Right);
 
@@ -580,34 +597,47 @@ void tst_DetailPage::fontsFollowPageSize()
     QFETCH(QSize, size);
     host->resize(size + QSize(20, 40));
     page->resize(size);
-    // The longest lunar label: a double day over a month change.
-    const QDate date = findDay(QDate(2026, 1, 1), QDate(2026, 12, 31),
-                               [](const SdDate &d) { return d.sasihMonth2() >= 1; });
-    show(date.isValid() ? date : PlainDay);
-    QCoreApplication::processEvents();
+    // The longest lunar label (a double day over a month change), and the
+    // longest month name with a two-digit day in parentheses and both icons.
+    const QDate doubleDay = findDay(QDate(2025, 1, 1), QDate(2030, 12, 31), [](const SdDate &d) {
+        return d.hasSecondSasihDay() && d.sasihMonth2() >= 1;
+    });
+    QVERIFY(doubleDay.isValid());
+    const QDate september(2026, 9, 28);
+    for (int type : {Event::Normal, Event::Memo, Event::Rerainan})
+        QVERIFY(DbConnection::saveEvent(gregorianEvent("E", type, Event::LiburLokal, september)));
 
-    const int valuePx = child<LabelDetail>("Wuku")->font().pixelSize();
-    QVERIFY(valuePx >= 12);
-    QVERIFY(valuePx >= size.height() / 45);
-    QVERIFY(child<QLabel>("dayNumber")->font().pixelSize() > 3 * valuePx);
+    for (const QDate &date : {doubleDay, september}) {
+        show(date);
+        const int valuePx = child<LabelDetail>("Wuku")->font().pixelSize();
+        QVERIFY(valuePx >= 12);
+        QVERIFY(valuePx >= size.height() / 45);
+        QVERIFY(child<QLabel>("dayNumber")->font().pixelSize() > 3 * valuePx);
 
-    // Nothing a user reads is cut off.
-    for (QLabel *label : page->findChildren<QLabel *>()) {
-        if (!label->isVisibleTo(page) || label->text().isEmpty() || qobject_cast<Button *>(label))
-            continue;
-        const int needed = label->wordWrap() ? label->heightForWidth(label->width()) : label->sizeHint().height();
-        QVERIFY2(needed <= label->height() + 1,
-                 qPrintable(QStringLiteral("%1 needs %2 px, has %3").arg(label->text()).arg(needed).arg(label->height())));
-        if (!label->wordWrap())
-            QVERIFY2(label->minimumSizeHint().width() <= label->width(), qPrintable(label->text()));
-    }
-    const QString dir = qEnvironmentVariable("SD_SCREENSHOTS");
-    if (!dir.isEmpty()) {
-        auto *stack = page->findChild<AnimatedStackedWidget *>();
-        for (int i = 0; i < stack->count(); ++i) {
-            stack->setCurrentIndex(i);
-            page->grab().save(QStringLiteral("%1/detail-%2x%3-%4.png").arg(dir).arg(size.width()).arg(size.height()).arg(i));
+        // Nothing a user reads is cut off or squeezed under its minimum.
+        for (QLabel *label : page->findChildren<QLabel *>()) {
+            if (!label->isVisibleTo(page) || label->text().isEmpty() || qobject_cast<Button *>(label))
+                continue;
+            const QString what = label->text().left(40);
+            const int needed = label->wordWrap() ? label->heightForWidth(label->width()) : label->sizeHint().height();
+            QVERIFY2(needed <= label->height() + 1,
+                     qPrintable(QStringLiteral("%1 needs %2 px, has %3").arg(what).arg(needed).arg(label->height())));
+            QVERIFY2(label->width() >= label->minimumWidth(), qPrintable(what));
+            if (!label->wordWrap())
+                QVERIFY2(label->minimumSizeHint().width() <= label->width(), qPrintable(what));
         }
+        // The header's parts stand side by side, none over another.
+        const QStringList row = {"prevDate", "dayNumber", "monthYear", "marks", "nextDate"};
+        for (int i = 1; i < row.size(); ++i)
+            QVERIFY2(child<QWidget>(row[i - 1])->geometry().right() < child<QWidget>(row[i])->geometry().left(),
+                     qPrintable(row[i]));
+        QVERIFY(child<QWidget>("weekday")->geometry().right() < child<QWidget>("marks")->geometry().left());
+        saveShot(page, QStringLiteral("detail-%1x%2-%3").arg(size.width()).arg(size.height()).arg(date.month()));
+    }
+    auto *stack = page->findChild<AnimatedStackedWidget *>();
+    for (int i = 0; i < stack->count(); ++i) {
+        stack->setCurrentIndex(i);
+        saveShot(page, QStringLiteral("detail-%1x%2-%3").arg(size.width()).arg(size.height()).arg(i));
     }
 }
 

@@ -92,7 +92,6 @@ constexpr AttributeRow kAttributes[] = {
 };
 // clang-format on
 
-// The Urip row sits under the wewaran, the others beside them.
 constexpr int UripRow = int(std::size(kAttributes)) - 1;
 
 // Pixel sizes as fractions of the page height; each is also capped by the
@@ -101,8 +100,11 @@ constexpr double DayNumberShare = 0.13;
 constexpr double MonthShare = 0.05;
 constexpr double WeekdayShare = 0.037;
 constexpr double LunarShare = 0.031;
-constexpr double ValueShare = 0.027;
+constexpr double ValueShare = 0.03;
+constexpr double NavButtonShare = 0.045;
 constexpr int SmallestValuePx = 9;
+constexpr int MarkGap = 4; // between the moon and the event icons
+constexpr int HeaderSpacing = 6;
 
 int pixelSize(const QSize &page, double share)
 {
@@ -118,6 +120,47 @@ QFont sizedFont(QFont font, int px, bool bold = false)
 
 const QString RedStyle = QStringLiteral("QLabel{ color:red;}");
 
+struct HeaderFonts
+{
+    QFont day, month, weekday, lunar;
+    int arrow = 0;    // height of the step buttons' images
+    int dayWidth = 0; // the widest day number with its parentheses
+    int icon = 0;     // side of one event icon
+};
+
+HeaderFonts headerFonts(const QFont &base, const QSize &page, double scale)
+{
+    HeaderFonts h;
+    h.day = sizedFont(base, pixelSize(page, DayNumberShare * scale), true);
+    h.month = sizedFont(base, pixelSize(page, MonthShare * scale), true);
+    h.weekday = sizedFont(base, pixelSize(page, WeekdayShare * scale));
+    h.lunar = sizedFont(base, pixelSize(page, LunarShare)); // a row of its own
+    // The arrows keep their drawn size at the default window and grow with it.
+    h.arrow = std::max(20, int(std::min(page.height(), page.width()) * NavButtonShare * scale));
+    const QFontMetrics day(h.day);
+    h.dayWidth = day.horizontalAdvance(QStringLiteral("(30.)")) + day.horizontalAdvance(QLatin1Char(' ')) + 4;
+    // Two columns beside the number: the moon, and the icons one above the other.
+    h.icon = day.height() / 2 - MarkGap;
+    return h;
+}
+
+// The header row at its narrowest: arrows, number, the widest month and
+// weekday texts, the marks, and the row's spacing.
+int headerRowWidth(const HeaderFonts &h)
+{
+    const QLocale locale;
+    const QFontMetrics month(h.month);
+    const QFontMetrics weekday(h.weekday);
+    int texts = 0;
+    for (int m = 1; m <= 12; ++m)
+        texts = std::max(texts, month.horizontalAdvance(locale.monthName(m) + QStringLiteral(" 8888")));
+    for (int d = 1; d <= 7; ++d)
+        texts = std::max(texts, weekday.horizontalAdvance(
+                                    saptaWaraName(SdDate::saptaWaraOfWeekday(d)) + QStringLiteral(" - ")
+                                    + locale.dayName(d)));
+    return 2 * h.arrow + h.dayWidth + texts + 2 * h.icon + MarkGap + 6 * HeaderSpacing;
+}
+
 } // namespace
 
 DetailPage::DetailPage(QWidget *parent, PageHost *host)
@@ -132,6 +175,8 @@ DetailPage::DetailPage(QWidget *parent, PageHost *host)
     , m_nextButton(new Button(this))
     , m_stack(new AnimatedStackedWidget)
     , m_tabs(new PageTabs(m_stack, this))
+    , m_prevImage(QStringLiteral(":/btnPrev.png"))
+    , m_nextImage(QStringLiteral(":/btnNext.png"))
     , m_memoIcon(QStringLiteral(":/iconMemo.png"))
     , m_rerainanIcon(QStringLiteral(":/iconRerainan.png"))
 {
@@ -142,6 +187,8 @@ DetailPage::DetailPage(QWidget *parent, PageHost *host)
     m_weekday->setObjectName(QStringLiteral("weekday"));
     m_lunar->setObjectName(QStringLiteral("lunar"));
     m_markSlot->setObjectName(QStringLiteral("marks"));
+    m_prevButton->setObjectName(QStringLiteral("prevDate"));
+    m_nextButton->setObjectName(QStringLiteral("nextDate"));
     m_dayNumber->setAlignment(Qt::AlignCenter);
     m_monthYear->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     m_weekday->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -149,10 +196,8 @@ DetailPage::DetailPage(QWidget *parent, PageHost *host)
     m_lunar->setTextFormat(Qt::RichText);
     m_lunar->setWordWrap(true);
 
-    m_prevButton->setPixmap(QPixmap(QStringLiteral(":/btnPrev.png")));
     m_prevButton->setToolTip(tr("Klik untuk ke tanggal sebelumnya"));
     m_prevButton->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    m_nextButton->setPixmap(QPixmap(QStringLiteral(":/btnNext.png")));
     m_nextButton->setToolTip(tr("Klik untuk ke tanggal berikutnya"));
     m_nextButton->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 
@@ -162,7 +207,7 @@ DetailPage::DetailPage(QWidget *parent, PageHost *host)
     dateTexts->addWidget(m_weekday);
 
     auto *top = new QHBoxLayout;
-    top->setSpacing(6);
+    top->setSpacing(HeaderSpacing);
     top->addWidget(m_prevButton, 0, Qt::AlignVCenter);
     top->addStretch(1);
     top->addWidget(m_dayNumber);
@@ -204,7 +249,7 @@ QWidget *DetailPage::buildAttributePage()
 {
     auto *page = new QWidget;
     auto *grid = new QGridLayout(page);
-    grid->setContentsMargins(0, 4, 0, 0);
+    grid->setContentsMargins(0, 4, 0, 4);
     grid->setHorizontalSpacing(6);
     grid->setVerticalSpacing(1);
 
@@ -229,19 +274,18 @@ QWidget *DetailPage::buildAttributePage()
     }
     for (int i = 0; i < int(std::size(kAttributes)); ++i) {
         m_attributes.append(value(QString::fromLatin1(kAttributes[i].caption)));
-        QLabel *label = caption(tr(kAttributes[i].caption), i == UripRow);
-        if (i == UripRow) {
-            const int row = int(std::size(kWewaran)) + 1;
-            grid->addWidget(label, row, 0);
-            grid->addWidget(m_attributes.last(), row + 1, 0);
-        } else {
-            grid->addWidget(label, i + 1, 1, Qt::AlignRight | Qt::AlignVCenter);
-            grid->addWidget(m_attributes.last(), i + 1, 2);
-        }
+        QLabel *label = caption(tr(kAttributes[i].caption), false);
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        if (i == UripRow)
+            m_uripCaption = label;
+        grid->addWidget(label, i + 1, 1);
+        grid->addWidget(m_attributes.last(), i + 1, 2);
     }
-    grid->setColumnStretch(0, 4);
-    grid->setColumnStretch(2, 5);
-    grid->setRowStretch(int(std::size(kWewaran)) + 3, 1);
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(2, 1);
+    // The rows share the page's height rather than bunching at its top.
+    for (int row = 0; row < grid->rowCount(); ++row)
+        grid->setRowStretch(row, 1);
     return page;
 }
 
@@ -468,24 +512,39 @@ void DetailPage::scaleFonts()
 {
     const QSize page = size();
     const QFont base = font();
-    const QFont dayFont = sizedFont(base, pixelSize(page, DayNumberShare), true);
-    m_dayNumber->setFont(dayFont);
-    m_monthYear->setFont(sizedFont(base, pixelSize(page, MonthShare), true));
-    m_weekday->setFont(sizedFont(base, pixelSize(page, WeekdayShare)));
-    m_lunar->setFont(sizedFont(base, pixelSize(page, LunarShare)));
 
-    // Room for the red parentheses around the widest day number.
-    const QFontMetrics dayMetrics(dayFont);
-    m_dayNumber->setMinimumWidth(dayMetrics.horizontalAdvance(QStringLiteral("(30.)")) + 8);
-    // The moon and two icons side by side.
-    const int icon = dayMetrics.ascent() * 3 / 5;
-    m_markSlot->setFixedSize(icon * 3 + 8, icon);
-    m_memoScaled = m_memoIcon.scaled(icon, icon, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    m_rerainanScaled = m_rerainanIcon.scaled(icon, icon, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    // The header's fonts follow the page height; on a narrow page they all
+    // shrink together until the widest month and weekday still fit its row.
+    HeaderFonts header;
+    for (double scale = 1.0;; scale *= 0.95) {
+        header = headerFonts(base, page, scale);
+        if (headerRowWidth(header) <= page.width() || scale < 0.3)
+            break;
+    }
+    // Heights by the fonts, not the texts: the header keeps its shape from
+    // the first paint on, whatever the day.
+    auto setHeaderFont = [](QLabel *label, const QFont &font) {
+        label->setFont(font);
+        label->setMinimumHeight(QFontMetrics(font).height());
+    };
+    setHeaderFont(m_dayNumber, header.day);
+    setHeaderFont(m_monthYear, header.month);
+    setHeaderFont(m_weekday, header.weekday);
+    setHeaderFont(m_lunar, header.lunar);
+    m_prevButton->setPixmap(m_prevImage.scaledToHeight(header.arrow, Qt::SmoothTransformation));
+    m_nextButton->setPixmap(m_nextImage.scaledToHeight(header.arrow, Qt::SmoothTransformation));
+    m_dayNumber->setMinimumWidth(header.dayWidth);
+    m_markSlot->setFixedSize(2 * header.icon + MarkGap, 2 * header.icon + MarkGap);
+    m_memoScaled = m_memoIcon.scaled(header.icon, header.icon, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    m_rerainanScaled =
+        m_rerainanIcon.scaled(header.icon, header.icon, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 
     const QFont valueFont = sizedFont(base, pixelSize(page, ValueShare));
     for (QLabel *caption : std::as_const(m_captions))
         caption->setFont(sizedFont(valueFont, valueFont.pixelSize(), caption->property("heading").toBool()));
+    // The longest caption wraps only where it would crowd the values.
+    const int uripWidth = QFontMetrics(valueFont).horizontalAdvance(m_uripCaption->text());
+    m_uripCaption->setWordWrap(uripWidth > page.width() * 2 / 5);
     for (LabelDetail *label : std::as_const(m_wewaran))
         label->setFont(valueFont);
     for (LabelDetail *label : std::as_const(m_attributes))
@@ -517,21 +576,20 @@ void DetailPage::paintEvent(QPaintEvent *)
     }
 
     const QRect slot = m_markSlot->geometry();
-    const int icon = slot.height();
-    int x = slot.left();
+    const int icon = (slot.height() - MarkGap) / 2;
     if (m_day.isPurnama() || m_day.isTilem()) {
         painter.save();
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(Qt::NoPen);
         painter.setBrush(m_day.isPurnama() ? Qt::red : Qt::black);
-        const int moon = icon * 2 / 3;
-        painter.drawEllipse(QRect(x + (icon - moon) / 2, slot.top() + (icon - moon) / 2, moon, moon));
+        const int moon = icon * 4 / 5;
+        painter.drawEllipse(QRect(slot.left() + (icon - moon) / 2, slot.center().y() - moon / 2, moon, moon));
         painter.restore();
     }
-    x += icon + 4;
+    const int x = slot.left() + icon + MarkGap;
     if (m_marks.memo)
-        painter.drawPixmap(x, slot.top() + (icon - m_memoScaled.height()) / 2, m_memoScaled);
-    x += icon + 4;
+        painter.drawPixmap(x + (icon - m_memoScaled.width()) / 2, slot.top(), m_memoScaled);
     if (m_marks.rerainan)
-        painter.drawPixmap(x, slot.top() + (icon - m_rerainanScaled.height()) / 2, m_rerainanScaled);
+        painter.drawPixmap(x + (icon - m_rerainanScaled.width()) / 2, slot.top() + icon + MarkGap,
+                           m_rerainanScaled);
 }

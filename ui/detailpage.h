@@ -88,12 +88,15 @@ private:
     AnimatedStackedWidget *m_stack;
     PageTabs *m_tabs;
     QList<QLabel *> m_captions;
+    QLabel *m_uripCaption = nullptr;
     QList<LabelDetail *> m_wewaran;    // eka .. dasa wara
     QList<LabelDetail *> m_attributes; // in the order of the attribute table
     QTextEdit *m_dewasa;
     QLabel *m_bayaOtonTitle;
     QTextEdit *m_bayaOton;
 
+    QPixmap m_prevImage;
+    QPixmap m_nextImage;
     QPixmap m_memoIcon;
     QPixmap m_rerainanIcon;
     QPixmap m_memoScaled;
