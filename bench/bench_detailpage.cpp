@@ -42,11 +42,18 @@ struct Fixture
     DetailPage page;
 };
 
+// Argument 0: the page is filled; 1: it is also laid out and drawn, as the
+// window's next paint would.
 void showDay(benchmark::State &state, Fixture &fixture, const QDate &date)
 {
     const SdDate day = YearContext::instance().day(date);
+    const bool paint = state.range(0) != 0;
     for (auto _ : state) {
         fixture.page.showDate(day);
+        if (paint) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            benchmark::DoNotOptimize(fixture.page.grab());
+        }
         benchmark::DoNotOptimize(fixture.page.shownDay());
     }
 }
@@ -57,7 +64,7 @@ void BM_ShowDateNearPivot(benchmark::State &state)
     Fixture fixture;
     showDay(state, fixture, YearContext::instance().sasihPivot()->date().addDays(1));
 }
-BENCHMARK(BM_ShowDateNearPivot)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShowDateNearPivot)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // Late December: the longest lunar walk of the year.
 void BM_ShowDateInDecember(benchmark::State &state)
@@ -65,7 +72,7 @@ void BM_ShowDateInDecember(benchmark::State &state)
     Fixture fixture;
     showDay(state, fixture, QDate(Year, 12, 28));
 }
-BENCHMARK(BM_ShowDateInDecember)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShowDateInDecember)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // 1 January back to 31 December and forth: two year loads per round.
 void BM_StepAcrossNewYear(benchmark::State &state)
