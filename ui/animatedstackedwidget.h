@@ -14,6 +14,9 @@ class AnimatedStackedWidget : public QStackedWidget
 public:
     explicit AnimatedStackedWidget(QWidget *parent = nullptr);
 
+    // The same slide a click starts, aimed at the page at `index`.
+    void slideTo(int index);
+
 protected:
     void mousePressEvent(QMouseEvent *e) override;
     void mouseDoubleClickEvent(QMouseEvent *e) override;
@@ -23,8 +26,6 @@ private slots:
     void animator1Finished();
 
 private:
-    void slideTo(int index);
-
     QPropertyAnimation *animator1;
     QPropertyAnimation *animator2;
     QWidget *leavingPage = nullptr;

@@ -1,27 +1,104 @@
 #pragma once
 
+// The day detail page: the Gregorian and lunar date of one day, its events'
+// marks, and three inner pages (the wewaran and the derived attributes, the
+// ala ayuning dewasa, the Baya Oton texts) that slide into one another.
+
 #include "page.h"
+#include "sddate.h"
 
 #include <QList>
+#include <QPixmap>
 
+class AnimatedStackedWidget;
+class Button;
+class LabelDetail;
 class PageHost;
-class SdDate;
+class PageTabs;
+class QLabel;
+class QTextEdit;
 
-// Interim: the day detail page has not landed yet; its place in the window
-// holds an empty page with the operations the window calls.
 class DetailPage : public Page
 {
     Q_OBJECT
 
 public:
-    DetailPage(QWidget *parent, PageHost *host) : Page(parent), host(host) {}
-    void setHolidayWeekdays(const QList<int> &days) { holidayWeekdays = days; }
+    // What the day's events add to the header.
+    struct EventMarks
+    {
+        bool normalEvent = false;     // the day number gets a full stop
+        bool memo = false;            // memo icon
+        bool rerainan = false;        // rerainan icon
+        bool localHoliday = false;    // red parentheses around the day number
+        bool nationalHoliday = false; // red day number and weekday
+    };
+
+    DetailPage(QWidget *parent, PageHost *host);
+
+    // Weekdays drawn red (1 = Monday .. 7 = Sunday), a copy of the window's.
+    void setHolidayWeekdays(const QList<int> &days);
+
+    SdDate shownDay() const { return m_day; }
+    EventMarks eventMarks() const { return m_marks; }
 
 public slots:
-    void showDate(const SdDate &) {}
-    void resetToFirstSubPage() {}
+    // Rebuilds the page for the date of `date`, reckoned with its own year's
+    // pivots.
+    void showDate(const SdDate &date);
+    void resetToFirstSubPage();
+    void gotoNextDate();
+    void gotoPrevDate();
+    // Hands the shown day to the month page; Page itself then switches.
+    void onMouseDoubleClicked();
+
+protected:
+    void paintEvent(QPaintEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
+    void showEvent(QShowEvent *e) override;
 
 private:
-    PageHost *host;
-    QList<int> holidayWeekdays;
+    QWidget *buildAttributePage();
+    QWidget *buildDewasaPage();
+    QWidget *buildBayaOtonPage();
+    QTextEdit *newTextPane(QWidget *parent);
+
+    void showDay(const QDate &day);
+    void showEvents();
+    void showHeader();
+    void showAttributes();
+    void showTexts();
+    void setRed(QLabel *label, bool red);
+    void scaleFonts();
+    void returnToMonth();
+
+    PageHost *m_host;
+    SdDate m_day;
+    EventMarks m_marks;
+    QList<int> m_holidayWeekdays;
+
+    QLabel *m_dayNumber;
+    QLabel *m_monthYear;
+    QLabel *m_weekday;
+    QLabel *m_lunar;
+    QWidget *m_markSlot; // where the moon and the event icons are painted
+    Button *m_prevButton;
+    Button *m_nextButton;
+
+    AnimatedStackedWidget *m_stack;
+    PageTabs *m_tabs;
+    QList<QLabel *> m_captions;
+    QLabel *m_uripCaption = nullptr;
+    QList<LabelDetail *> m_wewaran;    // eka .. dasa wara
+    QList<LabelDetail *> m_attributes; // in the order of the attribute table
+    QTextEdit *m_dewasa;
+    QLabel *m_bayaOtonTitle;
+    QTextEdit *m_bayaOton;
+
+    QPixmap m_prevImage;
+    QPixmap m_nextImage;
+    QPixmap m_memoIcon;
+    QPixmap m_rerainanIcon;
+    QPixmap m_memoScaled;
+    QPixmap m_rerainanScaled;
 };

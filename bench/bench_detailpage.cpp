@@ -1,0 +1,101 @@
+// Filling the detail page for one day: the events query, the attributes,
+// the dewasa items with the two month-wide tests and the texts, on a page
+// of the default window's size.
+
+#include "benchhome.h"
+#include "detailpage.h"
+#include "pagehost.h"
+#include "yearcontext.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+class QuietHost : public QWidget, public PageHost
+{
+public:
+    QList<int> holidayWeekdays() const override { return {7}; }
+    int firstDayOfWeek() const override { return 7; }
+    void switchPage(SdDate *, bool) override {}
+    void setActiveDate(int, int, int) override {}
+    void toggleEventPage() override {}
+    void toggleCurrentPage(QWidget *) override {}
+};
+
+constexpr int Year = 2026;
+
+struct Fixture
+{
+    Fixture()
+        : page(&host, &host)
+    {
+        host.resize(529, 563);
+        page.setGeometry(10, 30, 509, 523);
+        page.setHolidayWeekdays(host.holidayWeekdays());
+        host.show();
+        YearContext::instance().loadYear(Year);
+    }
+    benchhome::HomeDatabase database;
+    QuietHost host;
+    DetailPage page;
+};
+
+// Argument 0: the page is filled; 1: it is also laid out and drawn, as the
+// window's next paint would.
+void showDay(benchmark::State &state, Fixture &fixture, const QDate &date)
+{
+    const SdDate day = YearContext::instance().day(date);
+    const bool paint = state.range(0) != 0;
+    for (auto _ : state) {
+        fixture.page.showDate(day);
+        if (paint) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            benchmark::DoNotOptimize(fixture.page.grab());
+        }
+        benchmark::DoNotOptimize(fixture.page.shownDay());
+    }
+}
+
+// The day after the year's Sasih pivot: the shortest lunar walk.
+void BM_ShowDateNearPivot(benchmark::State &state)
+{
+    Fixture fixture;
+    showDay(state, fixture, YearContext::instance().sasihPivot()->date().addDays(1));
+}
+BENCHMARK(BM_ShowDateNearPivot)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// Late December: the longest lunar walk of the year.
+void BM_ShowDateInDecember(benchmark::State &state)
+{
+    Fixture fixture;
+    showDay(state, fixture, QDate(Year, 12, 28));
+}
+BENCHMARK(BM_ShowDateInDecember)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// 1 January back to 31 December and forth: two year loads per round.
+void BM_StepAcrossNewYear(benchmark::State &state)
+{
+    Fixture fixture;
+    fixture.page.showDate(YearContext::instance().day(QDate(Year, 1, 1)));
+    for (auto _ : state) {
+        fixture.page.gotoPrevDate();
+        fixture.page.gotoNextDate();
+    }
+}
+BENCHMARK(BM_StepAcrossNewYear)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // Offscreen unless a display is asked for: the page is only filled.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

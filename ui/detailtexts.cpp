@@ -1,0 +1,69 @@
+#include "detailtexts.h"
+
+#include "descriptions.h"
+#include "dewasa.h"
+#include "names.h"
+#include "sddate.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("DetailPage", text);
+}
+
+} // namespace
+
+QString lunarDateHtml(const SdDate &day)
+{
+    QString html = day.isPenanggal() ? tr("Penanggal ") : tr("Panglong ");
+    html += QStringLiteral("<font>%1").arg(day.sasihDay());
+    const bool newMonth = day.hasSecondSasihDay() && day.sasihMonth2() >= 1;
+    const QString tail = tr(" - Sasih %1 - &Ccedil;aka %2")
+                             .arg(sasihName(newMonth ? day.sasihMonth2() : day.sasihMonth()))
+                             .arg(day.sasihYear());
+    if (day.hasSecondSasihDay()) {
+        html += QStringLiteral("/<font color=\"%1\">%2%3</font>")
+                    .arg(day.isPenanggal2() ? QStringLiteral("red") : QStringLiteral("black"))
+                    .arg(day.sasihDay2())
+                    .arg(tail);
+    } else {
+        html += tail;
+    }
+    return html + QStringLiteral("</font>");
+}
+
+QString dewasaHtml(const SdDate &day)
+{
+    QString html;
+    auto append = [&html](int item, const QString &gap) {
+        html += QStringLiteral("<b>%1</b><br>%2<br>").arg(dewasaName(item), dewasaDescription(item)) + gap;
+    };
+    if (day.isSasihAnglawean())
+        append(DewasaSasihAnglawean, QString());
+    if (day.isWulanTanpaSirah()) {
+        if (!html.isEmpty())
+            html += QStringLiteral("<br>");
+        append(DewasaWulanTanpaSirah, QString());
+    }
+    if (!html.isEmpty())
+        html += QStringLiteral("<br>");
+    const QList<int> items = dewasaItems(day);
+    for (int item : items)
+        append(item, QStringLiteral("<br>"));
+    return html;
+}
+
+QString bayaOtonTitle(const SdDate &day)
+{
+    return tr("Baya Oton %1 %2").arg(saptaWaraName(day.saptaWara()), pancaWaraName(day.pancaWara()));
+}
+
+QString bayaOtonHtml(const SdDate &day)
+{
+    return tr("<b>Baya Panca Wara</b><br>") + otonanPancaWara(day.pancaWara())
+           + tr("<br><br><b>Baya Sapta Wara</b><br>") + otonanSaptaWara(day.saptaWara())
+           + tr("<br><br><b>Mantram Baya Oton</b><br><i>") + bayaOtonMantra() + QStringLiteral("</i>");
+}
