@@ -19,8 +19,6 @@ const QString InstanceKey = QStringLiteral("62d60669-bb94-4a94-88bb-b964890a7e04
 
 int main(int argc, char *argv[])
 {
-    // The donation page's browser, loaded later as a plugin, shares contexts.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QCoreApplication::addLibraryPath(QCoreApplication::applicationDirPath() + QDir::separator() + "plugins");
     QCoreApplication::setApplicationName("Sundrela Rididiri");

@@ -149,8 +149,6 @@ void tst_GiftPage::programDoesNotLinkTheBrowser()
 
 int main(int argc, char *argv[])
 {
-    // The browser engine wants shared contexts before the application exists.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QCoreApplication::addLibraryPath(QStringLiteral(SD_PLUGIN_DIR));
     tst_GiftPage test;
