@@ -7,7 +7,6 @@
 #include "pagehost.h"
 #include "yearcontext.h"
 
-#include <QApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -87,15 +86,3 @@ void BM_StepAcrossNewYear(benchmark::State &state)
 BENCHMARK(BM_StepAcrossNewYear)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    // Offscreen unless a display is asked for: the page is only filled.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

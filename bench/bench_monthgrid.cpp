@@ -6,7 +6,6 @@
 
 #include <daystable.h>
 
-#include <QApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -27,14 +26,3 @@ BENCHMARK(displayMonth)->Name("BM_DisplayDate/extraEvents")->Arg(0)->Arg(10000)
     ->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -1,2 +1,2 @@
-sd_add_bench(bench_monthgrid LIBS sd_ui)
+sd_add_bench(bench_monthgrid WIDGET_MAIN LIBS sd_ui)
 target_include_directories(bench_monthgrid PRIVATE ${CMAKE_SOURCE_DIR}/tests/support)
