@@ -344,8 +344,14 @@ void tst_EventPage::tableLook()
     page->showCatalog();
     QTest::mouseClick(child<QPushButton>("searchButton"), Qt::LeftButton);
     QCOMPARE(view->columnWidth(0), 31);
-    page->showMonth(1, 2024);
+    page->showMonth(9, 2024);
     QCOMPARE(view->columnWidth(0), 27);
+    host->show();
+    // The date column is wide enough for its longest date, in bold.
+    QFont bold = view->font();
+    bold.setBold(true);
+    QVERIFY(view->columnWidth(1) > QFontMetrics(bold).horizontalAdvance(QStringLiteral("30 September 2024")));
+    QVERIFY(view->columnWidth(1) <= view->viewport()->width() / 2);
 }
 
 void tst_EventPage::catalogueSearchAndPaging()

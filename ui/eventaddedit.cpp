@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QSpacerItem>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include <array>
@@ -133,7 +134,10 @@ EventAddEdit::EventAddEdit(QWidget *parent, PageHost *host)
 
     namaEdit->setMaxLength(NamaMaxLength);
     deskripsiEdit->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    deskripsiEdit->setFixedHeight(3 * deskripsiEdit->fontMetrics().lineSpacing());
+    // Three whole lines: the text, its document margins and the frame.
+    deskripsiEdit->setFixedHeight(3 * deskripsiEdit->fontMetrics().lineSpacing()
+                                  + 2 * int(deskripsiEdit->document()->documentMargin())
+                                  + 2 * deskripsiEdit->frameWidth());
     // Tab leaves the description, so the whole form works from the keyboard.
     deskripsiEdit->setTabChangesFocus(true);
 
@@ -253,6 +257,8 @@ void EventAddEdit::buildLayout()
         grid->addWidget(combos[i], row, column + 1);
     }
     grid->addItem(new QSpacerItem(5, 5, QSizePolicy::Minimum, QSizePolicy::Minimum), 7, 5);
+    // A wide window widens the name and description, not the short choices.
+    grid->setColumnStretch(5, 1);
     grid->addWidget(label(tr("Wuku:")), 12, 0);
     grid->addWidget(wukuCombo, 12, 1);
 

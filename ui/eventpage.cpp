@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QCursor>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QIntValidator>
@@ -186,6 +187,7 @@ void EventPage::buildWidgets()
     tableView->setColumnWidth(0, NumberColumnWidth);
     tableView->verticalHeader()->hide();
     tableView->setContextMenuPolicy(Qt::CustomContextMenu);
+    tableView->viewport()->installEventFilter(this);
     QFont headerFont = tableView->horizontalHeader()->font();
     headerFont.setWeight(QFont::Bold);
     tableView->horizontalHeader()->setFont(headerFont);
@@ -251,6 +253,8 @@ void EventPage::connectControls()
     connect(confModel, &EventConfTableModel::pageChanged, this, &EventPage::updatePaging);
     connect(searchEdit, &QLineEdit::returnPressed, this, &EventPage::doSearch);
     connect(searchButton, &QPushButton::clicked, this, &EventPage::doSearch);
+    connect(eventModel, &QAbstractItemModel::modelReset, this, &EventPage::fitColumns);
+    connect(confModel, &QAbstractItemModel::modelReset, this, &EventPage::fitColumns);
 
     // Keys: Escape goes back like the back button, Insert or Ctrl+N adds,
     // Delete on the list deletes (Enter on a row edits through activated).
@@ -263,6 +267,21 @@ void EventPage::connectControls()
     pageKey(QKeySequence::New, &EventPage::createNewEvent);
     auto *deleteKey = new QShortcut(QKeySequence::Delete, tableView, this, &EventPage::deleteSelectedEvent);
     deleteKey->setContext(Qt::WidgetShortcut);
+}
+
+void EventPage::fitColumns()
+{
+    tableView->resizeColumnToContents(1);
+    const int half = tableView->viewport()->width() / 2;
+    if (tableView->columnWidth(1) > half)
+        tableView->setColumnWidth(1, half);
+}
+
+bool EventPage::eventFilter(QObject *watched, QEvent *e)
+{
+    if (watched == tableView->viewport() && e->type() == QEvent::Resize)
+        fitColumns();
+    return QWidget::eventFilter(watched, e);
 }
 
 void EventPage::setMode(int m)

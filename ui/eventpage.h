@@ -70,8 +70,14 @@ public slots:
     void goToPage();
     void updatePaging(int currentPage, int maxPage);
 
+protected:
+    // Follows the list's width (the page may be filled while hidden).
+    bool eventFilter(QObject *watched, QEvent *e) override;
+
 private:
     void buildWidgets();
+    // The middle column (date or name) as wide as its text, at most half the list.
+    void fitColumns();
     void buildLayout();
     void connectControls();
     void setMode(int m);
