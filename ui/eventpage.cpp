@@ -541,5 +541,7 @@ void EventPage::updatePaging(int currentPage, int maxPage)
     pageEdit->setText(QStringLiteral("%1").arg(currentPage));
     const int digits = QString::number(maxPage).size();
     const int width = pageEdit->fontMetrics().horizontalAdvance(QLatin1Char('9')) * (digits + 1);
-    pageEdit->setStyleSheet(QStringLiteral("QLineEdit{ width:%1px; }").arg(width));
+    const QString sheet = QStringLiteral("QLineEdit{ width:%1px; }").arg(width);
+    if (pageEdit->styleSheet() != sheet) // a new sheet re-polishes the field
+        pageEdit->setStyleSheet(sheet);
 }
