@@ -10,6 +10,7 @@
 #include "yearcontext.h"
 
 #include <QClipboard>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -512,6 +513,22 @@ void tst_EventAddEdit::cancelAndKeys()
     QCOMPARE(storedCount(), before);
     QVERIFY(edit("namaEdit")->text().isEmpty());
     QCOMPARE(combo("wukuCombo")->currentIndex(), 0);
+
+    // Escape in an open list closes the list, not the form; in the
+    // description it cancels too.
+    form->initCreateEvent(&galungan, 0, caller);
+    QComboBox *wuku = combo("wukuCombo");
+    wuku->setFocus();
+    wuku->showPopup();
+    QTRY_VERIFY(wuku->view()->isVisible());
+    QTest::keyClick(wuku->view(), Qt::Key_Escape);
+    QTRY_VERIFY(!wuku->view()->isVisible());
+    QCOMPARE(host->calls.size(), 1);
+    QCOMPARE(wuku->currentText(), QStringLiteral("Dungulan"));
+    description()->setFocus();
+    QTest::keyClick(description(), Qt::Key_Escape);
+    QCOMPARE(host->calls.size(), 2);
+    host->calls.removeLast();
 
     // Ctrl+S saves.
     form->initCreateEvent(&galungan, 1, caller);

@@ -610,7 +610,16 @@ void tst_EventPage::keys()
     QTest::keyClick(search, Qt::Key_Delete);
     QCOMPARE(search->text(), QStringLiteral("b"));
 
+    // Escape in an open menu closes the menu; elsewhere it goes back.
+    page->showMonth(2, 2035);
+    click("monthButton");
+    auto *menu = child<QMenu>("monthMenu");
+    QTRY_VERIFY(menu->isVisible());
+    QTest::keyClick(menu, Qt::Key_Escape);
+    QTRY_VERIFY(!menu->isVisible());
     QVERIFY(host->calls.isEmpty());
+    page->showCatalog();
+    search->setFocus();
     QTest::keyClick(search, Qt::Key_Escape);
     QCOMPARE(host->calls, QStringList({"setActiveDate 2035-02-02", "toggleEventPage"}));
 }

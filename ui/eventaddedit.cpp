@@ -12,6 +12,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QIntValidator>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -158,8 +159,17 @@ EventAddEdit::EventAddEdit(QWidget *parent, PageHost *host)
 
     auto *saveShortcut = new QShortcut(QKeySequence::Save, this, this, &EventAddEdit::save);
     saveShortcut->setContext(Qt::WidgetWithChildrenShortcut);
-    auto *cancelShortcut = new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &EventAddEdit::cancel);
-    cancelShortcut->setContext(Qt::WidgetWithChildrenShortcut);
+}
+
+// Escape cancels. Taken here, as the fields pass it on, rather than as a
+// shortcut: in an open list Escape only closes the list.
+void EventAddEdit::keyPressEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        cancel();
+        return;
+    }
+    QWidget::keyPressEvent(e);
 }
 
 void EventAddEdit::buildCombos()

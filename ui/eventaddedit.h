@@ -40,6 +40,9 @@ public slots:
 signals:
     void goToPage(QWidget *page);
 
+protected:
+    void keyPressEvent(QKeyEvent *e) override;
+
 private:
     void buildCombos();
     // The ten wewaran combos, eka to dasa.

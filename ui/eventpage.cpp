@@ -13,6 +13,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,10 +35,8 @@ constexpr int NumberColumnWidth = 27;
 constexpr int CatalogNumberColumnWidth = 31; // catalogue numbers run past 99
 constexpr int PagingRowPosition = 2;         // after the navigation and search rows
 
-// clang-format off
 // The years offered around the shown one.
 constexpr int YearMenuOffsets[] = {-20, -10, -3, -2, -1, 0, 1, 2, 3, 10, 20};
-// clang-format on
 
 // An empty page field is acceptable: Return on it goes to page 1.
 class PageValidator : public QIntValidator
@@ -256,15 +255,12 @@ void EventPage::connectControls()
     connect(eventModel, &QAbstractItemModel::modelReset, this, &EventPage::fitColumns);
     connect(confModel, &QAbstractItemModel::modelReset, this, &EventPage::fitColumns);
 
-    // Keys: Escape goes back like the back button, Insert or Ctrl+N adds,
-    // Delete on the list deletes (Enter on a row edits through activated).
-    auto pageKey = [this](const QKeySequence &key, void (EventPage::*slot)()) {
-        auto *shortcut = new QShortcut(key, this, this, slot);
+    // Keys: Insert or Ctrl+N adds, Delete on the list deletes (Enter on a
+    // row edits through activated; Escape: keyPressEvent).
+    for (const QKeySequence &key : {QKeySequence(Qt::Key_Insert), QKeySequence(QKeySequence::New)}) {
+        auto *shortcut = new QShortcut(key, this, this, &EventPage::createNewEvent);
         shortcut->setContext(Qt::WidgetWithChildrenShortcut);
-    };
-    pageKey(QKeySequence(Qt::Key_Escape), &EventPage::goBack);
-    pageKey(QKeySequence(Qt::Key_Insert), &EventPage::createNewEvent);
-    pageKey(QKeySequence::New, &EventPage::createNewEvent);
+    }
     auto *deleteKey = new QShortcut(QKeySequence::Delete, tableView, this, &EventPage::deleteSelectedEvent);
     deleteKey->setContext(Qt::WidgetShortcut);
 }
@@ -275,6 +271,17 @@ void EventPage::fitColumns()
     const int half = tableView->viewport()->width() / 2;
     if (tableView->columnWidth(1) > half)
         tableView->setColumnWidth(1, half);
+}
+
+// Escape goes back like the back button. Taken here, as the children pass
+// it on, rather than as a shortcut: an open menu still closes on Escape.
+void EventPage::keyPressEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        goBack();
+        return;
+    }
+    QWidget::keyPressEvent(e);
 }
 
 bool EventPage::eventFilter(QObject *watched, QEvent *e)

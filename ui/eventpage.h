@@ -71,6 +71,7 @@ public slots:
     void updatePaging(int currentPage, int maxPage);
 
 protected:
+    void keyPressEvent(QKeyEvent *e) override;
     // Follows the list's width (the page may be filled while hidden).
     bool eventFilter(QObject *watched, QEvent *e) override;
 
