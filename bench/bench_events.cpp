@@ -2,7 +2,7 @@
 // for every day and candidate), a day, and a catalogue page: with the default
 // rows and with 10,000 stored events.
 
-#include "usereventsdatabase.h"
+#include "userevents.h"
 #include "eventconftablemodel.h"
 #include "eventtablemodel.h"
 
@@ -10,9 +10,11 @@
 
 namespace {
 
+using Database = benchhome::UserEventsDatabase;
+
 void monthFill(benchmark::State &state)
 {
-    benchhome::UserEventsDatabase database(int(state.range(0)));
+    Database database(int(state.range(0)));
     EventTableModel model;
     int month = 1;
     qint64 rows = 0;
@@ -28,7 +30,7 @@ BENCHMARK(monthFill)->Name("BM_MonthFill/extraEvents")->Arg(0)->Arg(10000)
 
 void dayFill(benchmark::State &state)
 {
-    benchhome::UserEventsDatabase database(int(state.range(0)));
+    Database database(int(state.range(0)));
     EventTableModel model;
     int day = 1;
     for (auto _ : state) {
@@ -42,7 +44,7 @@ BENCHMARK(dayFill)->Name("BM_DayFill/extraEvents")->Arg(0)->Arg(10000)
 // One page of the catalogue and its page count.
 void catalogPage(benchmark::State &state)
 {
-    benchhome::UserEventsDatabase database(int(state.range(0)));
+    Database database(int(state.range(0)));
     EventConfTableModel model;
     model.search(QStringLiteral("a"));
     int page = 1;

@@ -2,7 +2,7 @@
 // for every candidate on every day, with the default rows and with 10,000
 // stored events.
 
-#include "usereventsdatabase.h"
+#include "userevents.h"
 
 #include <daystable.h>
 

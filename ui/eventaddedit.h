@@ -1,27 +1,83 @@
 #pragma once
 
-#include "page.h"
+#include <QWidget>
+
+#include <array>
 
 class Event;
 class PageHost;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
 class SdDate;
+class TextEdit;
 
-// Interim: the event form has not landed yet.
-class EventAddEdit : public Page
+// The form in which the user creates an event or edits a stored one: one
+// control per criterion, an empty choice meaning "any". It is filled by one
+// of the init slots, stores through DbConnection::saveEvent and returns to
+// the page that opened it.
+class EventAddEdit : public QWidget
 {
     Q_OBJECT
 
 public:
-    EventAddEdit(QWidget *parent, PageHost *host) : Page(parent), host(host) {}
+    // Connects its own goToPage() to host->toggleCurrentPage().
+    EventAddEdit(QWidget *parent, PageHost *host);
+
+    qint64 editedId() const { return editId; }
 
 public slots:
-    void initCreateEvent(SdDate *, int, QWidget *) {}
-    void initCreateEvent(QWidget *) {}
-    void initEditEvent(Event *, QWidget *) {}
+    void save();
+    void cancel();
+    // A new event with every criterion of the day preselected (showMode 0,
+    // day mode), or only its month and year (month and catalogue modes).
+    void initCreateEvent(SdDate *date, int showMode, QWidget *caller);
+    void initCreateEvent(QWidget *caller);
+    // The form keeps only the event's ID: the pointer dies with its model.
+    void initEditEvent(Event *event, QWidget *caller);
 
 signals:
     void goToPage(QWidget *page);
 
+protected:
+    void keyPressEvent(QKeyEvent *e) override;
+
 private:
-    PageHost *host;
+    void buildCombos();
+    // The ten wewaran combos, eka to dasa.
+    std::array<QComboBox *, 10> waraCombos() const;
+    void buildLayout();
+    void clearForm();
+    // The first failing rule's message, empty when the input may be stored.
+    QString validationError() const;
+    Event eventFromForm() const;
+    void leave();
+
+    qint64 editId = -1;
+    QLabel *titleLabel;
+    QLineEdit *namaEdit;
+    TextEdit *deskripsiEdit;
+    QComboBox *tipeEventCombo;
+    QComboBox *tipeLiburCombo;
+    QComboBox *tanggalMasehiCombo;
+    QComboBox *bulanMasehiCombo;
+    QLineEdit *tahunMasehiEdit;
+    QComboBox *ekaWaraCombo;
+    QComboBox *dwiWaraCombo;
+    QComboBox *triWaraCombo;
+    QComboBox *caturWaraCombo;
+    QComboBox *pancaWaraCombo;
+    QComboBox *sadWaraCombo;
+    QComboBox *saptaWaraCombo;
+    QComboBox *astaWaraCombo;
+    QComboBox *sangaWaraCombo;
+    QComboBox *dasaWaraCombo;
+    QComboBox *wukuCombo;
+    QComboBox *tanggalCakaCombo;
+    QComboBox *bulanCakaCombo;
+    QLineEdit *tahunCakaEdit;
+    QPushButton *saveButton;
+    QPushButton *cancelButton;
+    QWidget *caller = nullptr;
 };

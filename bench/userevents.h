@@ -1,13 +1,10 @@
 #pragma once
 
-// A temporary-home database with the default rows plus a number of user
-// events, for the benchmarks that fill pages and models from it.
+// The database of a fresh temporary home with its default rows and, for the
+// figures with a user's full calendar, extra events of the three kinds, with
+// the pivots of 2024 loaded.
 
 #include "benchhome.h"
-
-#include <dbconnection.h>
-#include <event.h>
-#include <yearcontext.h>
 
 #include <QRandomGenerator>
 
@@ -61,7 +58,7 @@ struct UserEventsDatabase
         return e;
     }
 
-    benchhome::HomeDatabase stored; // made before the constructor body runs
+    HomeDatabase stored; // made before the constructor body runs
 };
 
 } // namespace benchhome

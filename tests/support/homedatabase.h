@@ -1,0 +1,42 @@
+#pragma once
+
+// Widget tests over the database: a fresh one in a temporary home for the
+// whole test case, with the lower layers' reports recorded instead of shown.
+
+#include "recordingreporter.h"
+#include "sddate.h"
+#include "temphome.h"
+
+#include <QTemporaryDir>
+
+namespace testhome {
+
+struct HomeDatabase
+{
+    // True when the database of the temporary home is open.
+    bool open()
+    {
+        if (!home.isValid())
+            return false;
+        useHome(home.path());
+        Reporter::install(&reporter);
+        return DbConnection::instance().isOpen();
+    }
+    ~HomeDatabase()
+    {
+        Reporter::install(nullptr);
+        useHome(QString());
+    }
+
+    QTemporaryDir home;
+    RecordingReporter reporter;
+};
+
+// A day of any year, reckoned after loading that year.
+inline SdDate dayOf(const QDate &date)
+{
+    YearContext::instance().loadYear(date.year());
+    return YearContext::instance().day(date);
+}
+
+} // namespace testhome
