@@ -1,7 +1,12 @@
+#include "button.h"
 #include "calendar.h"
 #include "calendarblock.h"
 #include "daystable.h"
+#include "eventaddedit.h"
+#include "eventpage.h"
 #include "giftpage.h"
+#include "modalbox.h"
+#include "mouse.h"
 #include "temphome.h"
 
 #include <datafolder.h>
@@ -9,6 +14,9 @@
 #include <yearcontext.h>
 
 #include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
 #include <QMenu>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -37,6 +45,7 @@ private slots:
     void escapeReturnsToTheMonth();
     void trayNamesTodaysHolyDays();
     void quitStoresTheRememberedPosition();
+    void eventsEndToEnd();
 
 private:
     QAction *menuAction(QMenu *menu, int value) const;
@@ -290,6 +299,70 @@ void tst_Calendar::quitStoresTheRememberedPosition()
     Settings settings(settingsFilePath());
     QCOMPARE(settings.value("Calendar/Position").toPoint(), rested);
     QCOMPARE(settings.value("Calendar/Size").toSize(), QSize(700, 650));
+}
+
+// A user's event from the grid to the form and back: its mark and tool tip
+// appear in the grid, follow an edit, and go with a delete.
+void tst_Calendar::eventsEndToEnd()
+{
+    const QDate day(2026, 12, 1); // no event of its own
+    window->setActiveDate(day.year(), day.month(), day.day());
+    const auto cell = [this, day] {
+        for (CalendarBlock *c : window->grid()->cells()) {
+            if (c->date().date() == day)
+                return c;
+        }
+        return static_cast<CalendarBlock *>(nullptr);
+    };
+    QVERIFY(!cell()->hasNormalEventMark());
+    const auto click = [](QWidget *w) {
+        QVERIFY(w);
+        testui::mouse(w, QEvent::MouseButtonPress, QPoint(3, 3));
+        testui::mouse(w, QEvent::MouseButtonRelease, QPoint(3, 3));
+    };
+    auto *page = qobject_cast<EventPage *>(window->pages()->widget(Calendar::EventPageIndex));
+    auto *form = qobject_cast<EventAddEdit *>(window->pages()->widget(Calendar::EventFormIndex));
+    QVERIFY(page && form);
+    auto *table = page->findChild<QTableView *>("tableView");
+    auto *name = form->findChild<QLineEdit *>("namaEdit");
+    auto *save = form->findChild<QPushButton *>("saveButton");
+
+    // Add: the other mouse button opens the day's events, then the form.
+    testui::mouse(cell(), QEvent::MouseButtonDblClick, QPoint(5, 5), Qt::RightButton);
+    QCOMPARE(window->pages()->currentWidget(), page);
+    click(page->findChild<Button *>("addButton"));
+    QCOMPARE(window->pages()->currentWidget(), form);
+    name->setText("Rapat sekaa teruna");
+    save->click();
+    QCOMPARE(window->pages()->currentWidget(), page);
+    QCOMPARE(table->model()->rowCount(), 1);
+    click(page->findChild<Button *>("backButton"));
+    QCOMPARE(window->pages()->currentIndex(), int(Calendar::MonthPage));
+    QVERIFY(cell()->hasNormalEventMark());
+    QCOMPARE(cell()->toolTip(), QString("<b>Normal Event:</b><br>- Rapat sekaa teruna"));
+
+    // Edit it.
+    testui::mouse(cell(), QEvent::MouseButtonDblClick, QPoint(5, 5), Qt::RightButton);
+    table->selectRow(0);
+    emit table->activated(table->model()->index(0, 1)); // a double-click or Enter
+    QCOMPARE(window->pages()->currentWidget(), form);
+    QCOMPARE(name->text(), QString("Rapat sekaa teruna"));
+    name->setText("Rapat banjar");
+    save->click();
+    QCOMPARE(table->model()->rowCount(), 1);
+    click(page->findChild<Button *>("backButton"));
+    QCOMPARE(cell()->toolTip(), QString("<b>Normal Event:</b><br>- Rapat banjar"));
+
+    // Delete it.
+    testui::mouse(cell(), QEvent::MouseButtonDblClick, QPoint(5, 5), Qt::RightButton);
+    table->selectRow(0);
+    auto answers = testui::answerNextBoxes({QMessageBox::Yes});
+    click(page->findChild<Button *>("deleteButton"));
+    QVERIFY((*answers)[0].shown);
+    QCOMPARE(table->model()->rowCount(), 0);
+    click(page->findChild<Button *>("backButton"));
+    QVERIFY(!cell()->hasNormalEventMark());
+    QCOMPARE(cell()->toolTip(), QString());
 }
 
 QTEST_MAIN(tst_Calendar)
