@@ -3,6 +3,7 @@
 // quit.
 
 #include "messageboxreporter.h"
+#include "qttranslation.h"
 #include "singleinstance.h"
 
 #include <calendar.h>
@@ -22,6 +23,7 @@ int main(int argc, char *argv[])
     // The donation page's browser, loaded later as a plugin, shares contexts.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
+    installQtTranslation(&app);
     QCoreApplication::addLibraryPath(QCoreApplication::applicationDirPath() + QDir::separator() + "plugins");
     QCoreApplication::setApplicationName("Sundrela Rididiri");
     QCoreApplication::setOrganizationName("Sundrela");
