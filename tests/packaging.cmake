@@ -21,3 +21,4 @@ function(sd_add_packaging_test name script)
 endfunction()
 
 sd_add_packaging_test(tst_install_tree install-tree.sh ${sd_install_dirs} ${CMAKE_INSTALL_LIBDIR} ${sd_with_webview})
+sd_add_packaging_test(tst_deb_package deb.sh ${sd_install_dirs})
