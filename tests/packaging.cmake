@@ -4,11 +4,8 @@
 # against the real window there.
 set(sd_install_dirs ${CMAKE_INSTALL_PREFIX} ${CMAKE_INSTALL_BINDIR} ${CMAKE_INSTALL_DATADIR}
     ${CMAKE_INSTALL_MANDIR})
-if(TARGET sd_webview)
-    set(sd_with_webview 1)
-else()
-    set(sd_with_webview 0)
-endif()
+# The WebEngine plugin may be defined in a folder read after this one.
+set(sd_with_webview $<TARGET_EXISTS:sd_webview>)
 
 function(sd_add_packaging_test name script)
     set(home ${CMAKE_CURRENT_BINARY_DIR}/home/${name})
@@ -20,5 +17,6 @@ function(sd_add_packaging_test name script)
                          RESOURCE_LOCK sd_install)
 endfunction()
 
-sd_add_packaging_test(tst_install_tree install-tree.sh ${sd_install_dirs} ${CMAKE_INSTALL_LIBDIR} ${sd_with_webview})
+list(APPEND sd_install_dirs ${CMAKE_INSTALL_LIBDIR} ${sd_with_webview})
+sd_add_packaging_test(tst_install_tree install-tree.sh ${sd_install_dirs})
 sd_add_packaging_test(tst_deb_package deb.sh ${sd_install_dirs})

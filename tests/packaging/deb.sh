@@ -4,9 +4,9 @@
 # installs it with apt-get, starts the program from its menu entry and
 # removes the package again; otherwise that part is skipped with a message.
 # Runs under tests/run-under-x.sh.
-#   deb.sh BUILD_DIR PREFIX BINDIR DATADIR MANDIR
+#   deb.sh BUILD_DIR PREFIX BINDIR DATADIR MANDIR LIBDIR WITH_WEBVIEW
 set -euo pipefail
-build=$1 prefix=$2 bindir=$3 datadir=$4 mandir=$5
+build=$1 prefix=$2 bindir=$3 datadir=$4 mandir=$5 libdir=$6 webview=$7
 . "$(dirname "$0")/common.sh"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/sd-deb.XXXXXX")
@@ -39,6 +39,9 @@ for file in "${expect[@]}"; do
     grep -qx "$prefix/$file" <<<"$contents" || fail "$prefix/$file is not in the package"
 done
 grep -q "^$prefix/$datadir/metainfo/.*\.metainfo\.xml$" <<<"$contents" || fail "no metainfo in the package"
+if [ "$webview" = 1 ]; then
+    grep -q "^$prefix/$libdir/sundrela-rididiri/plugins/.*\.so$" <<<"$contents" || fail "no WebEngine plugin in the package"
+fi
 
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = sundrela-rididiri ] || fail "Package: $(field Package)"
