@@ -40,7 +40,9 @@ check_tree() {
     zcat "$man" | grep -q 'day YYYY\\-MM\\-DD' || fail "$man lacks the commands of --help"
 
     if [ "$webview" = 1 ]; then
-        ls "$root/$libdir"/sundrela-rididiri/plugins/*.so >/dev/null || fail "no WebEngine plugin"
+        local plugin
+        plugin=$(ls "$root/$libdir"/sundrela-rididiri/plugins/*.so) || fail "no WebEngine plugin"
+        ! ldd "$plugin" | grep 'not found' || fail "unresolved libraries of $plugin"
     fi
 
     # The program starts from the tree, and its window carries the class
