@@ -9,10 +9,7 @@ launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
     -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON "${launcher[@]}" >/dev/null
-targets=(sundrela-rididiri sundrela-cli sd_manpage)
-# The WebEngine plugin exists only where Qt WebEngine was found.
-cmake --build "$build" --target help | grep -q ' sd_webview$' && targets+=(sd_webview)
-cmake --build "$build" --parallel "$(nproc)" --target "${targets[@]}"
+cmake --build "$build" --parallel "$(nproc)" --target sd_installable
 cpack --config "$build/CPackConfig.cmake" -G DEB -B "$build/package" >/dev/null
 mv "$build"/package/sundrela-rididiri_*.deb .
 ls sundrela-rididiri_*.deb
