@@ -3,6 +3,7 @@
 // quit.
 
 #include "messageboxreporter.h"
+#include "qttranslation.h"
 #include "singleinstance.h"
 
 #include <calendar.h>
@@ -20,6 +21,7 @@ const QString InstanceKey = QStringLiteral("62d60669-bb94-4a94-88bb-b964890a7e04
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    installQtTranslation(&app);
     QCoreApplication::addLibraryPath(QCoreApplication::applicationDirPath() + QDir::separator() + "plugins");
     QCoreApplication::setApplicationName("Sundrela Rididiri");
     QCoreApplication::setOrganizationName("Sundrela");

@@ -23,6 +23,7 @@
 class TestGadget : public Gadget
 {
 public:
+    using Gadget::autostartAction;
     using Gadget::closeButton;
     using Gadget::dragging;
     using Gadget::hiddenToTray;
@@ -102,11 +103,14 @@ void tst_Gadget::trayAgent()
     QCOMPARE(g.trayIcon->contextMenu(), g.trayMenu);
 
     const QList<QAction *> actions = g.trayMenu->actions();
-    QCOMPARE(actions.size(), 4);
+    // The start-at-login entry sits between separators (tst_autostart).
+    QCOMPARE(actions.size(), 6);
     QCOMPARE(actions[0], g.hideAction);
     QCOMPARE(actions[1], g.showAction);
     QVERIFY(actions[2]->isSeparator());
-    QCOMPARE(actions[3], g.quitAction);
+    QCOMPARE(actions[3], g.autostartAction);
+    QVERIFY(actions[4]->isSeparator());
+    QCOMPARE(actions[5], g.quitAction);
     QCOMPARE(g.hideAction->text(), QString("&Sembunyikan"));
     QCOMPARE(g.showAction->text(), QString("&Tampilkan"));
     QCOMPARE(g.quitAction->text(), QString("&Keluar"));

@@ -563,6 +563,55 @@ void drawAppIcon(QImage &image)
     }
 }
 
+// The application icon for the desktop's icon theme at one of its sizes.
+// Up to 22 pixels the canang and the rings would be mush: the tile and a
+// page with its red header and a simple grid of days carry the picture,
+// laid on whole pixels so the edges stay sharp.
+QImage themeIcon(int side)
+{
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    if (side > 22) {
+        drawAppIcon(image);
+        return image;
+    }
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double s = side / 16.0;
+    QLinearGradient tile(0, 0, 0, side);
+    tile.setColorAt(0, QColor(255, 190, 80));
+    tile.setColorAt(1, QColor(226, 100, 18));
+    p.setPen(QPen(QColor(150, 70, 20), 1));
+    p.setBrush(tile);
+    p.drawRoundedRect(QRectF(0.5, 0.5, side - 1, side - 1), 3 * s, 3 * s);
+    // Page on whole pixels, a red header of about a quarter of it.
+    const int inset = side >= 22 ? 4 : 3;
+    const QRect page(inset, inset, side - 2 * inset, side - 2 * inset);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Ink);
+    p.drawRect(page);
+    p.setBrush(Paper);
+    p.drawRect(page.adjusted(1, 1, -1, -1));
+    const int headerHeight = side >= 22 ? 4 : 3;
+    p.setBrush(Red);
+    p.drawRect(QRect(page.left() + 1, page.top() + 1, page.width() - 2, headerHeight - 1));
+    // Days: one-pixel dots two pixels apart, one of them marked.
+    const int cols = side >= 22 ? 4 : 3;
+    const int rows = side >= 22 ? 3 : 2;
+    const int step = side >= 22 ? 3 : 2;
+    const int dotSide = side >= 22 ? 2 : 1;
+    const int x0 = page.left() + (page.width() - ((cols - 1) * step + dotSide)) / 2;
+    const int y0 = page.top() + headerHeight + 1 + (page.height() - headerHeight - 2 - ((rows - 1) * step + dotSide)) / 2;
+    for (int row = 0; row < rows; ++row)
+        for (int col = 0; col < cols; ++col) {
+            const bool marked = row == rows - 1 && col == cols - 2;
+            p.setBrush(marked ? Orange : QColor(Ink.red(), Ink.green(), Ink.blue(), 150));
+            p.drawRect(QRect(x0 + col * step, y0 + row * step, dotSide, dotSide));
+        }
+    return image;
+}
+
 void drawLogo(QImage &image)
 {
     QPainter p(&image);
@@ -683,6 +732,14 @@ int main(int argc, char **argv)
     logo.fill(Qt::transparent);
     drawLogo(logo);
     ok &= save(logo, dir, "AppLogo.png");
+
+    // The desktop's menu and task bar take the icon from the hicolor theme
+    // at these sizes; each is drawn at its size, not scaled from another.
+    for (const int side : {16, 22, 32, 48, 64, 128, 256}) {
+        const QString folder = QStringLiteral("icons/hicolor/%1x%1/apps").arg(side);
+        QDir(dir).mkpath(folder);
+        ok &= save(themeIcon(side), dir, folder + "/sundrela-rididiri.png");
+    }
 
     QFile icns(dir + "/AppIcon.icns");
     ok &= icns.open(QIODevice::WriteOnly) && icns.write(icnsFrom(appIcon)) > 0;

@@ -72,6 +72,7 @@ Gadget::Gadget(QWidget *parent)
     , hideAction(new QAction(QIcon(":/TrayIconHide.png"), tr("&Sembunyikan"), this))
     , showAction(new QAction(QIcon(":/TrayIconShow.png"), tr("&Tampilkan"), this))
     , quitAction(new QAction(QIcon(":/TrayIconClose.png"), tr("&Keluar"), this))
+    , autostartAction(new QAction(tr("Jalankan saat login"), this))
     , posAnimation(nullptr)
 {
     closeButton->setPixmap(QPixmap(":/btnClose.png"));
@@ -99,6 +100,9 @@ Gadget::Gadget(QWidget *parent)
     trayMenu->addAction(hideAction);
     trayMenu->addAction(showAction);
     trayMenu->addSeparator();
+    autostartAction->setCheckable(true);
+    trayMenu->addAction(autostartAction);
+    trayMenu->addSeparator();
     trayMenu->addAction(quitAction);
     trayIcon->setContextMenu(trayMenu);
     trayIcon->setToolTip(tr("Sundrela Rididiri Agent"));
@@ -107,6 +111,7 @@ Gadget::Gadget(QWidget *parent)
     hiddenToTray = false;
     showAction->setVisible(false);
     hideAction->setVisible(true);
+    showAutostartState();
 
     posAnimation = new QPropertyAnimation(this, "pos", this);
 
@@ -117,6 +122,8 @@ Gadget::Gadget(QWidget *parent)
     connect(quitAction, &QAction::triggered, this, &Gadget::quitGadget);
     connect(posAnimation, &QPropertyAnimation::finished, this, &Gadget::hideMe);
     connect(trayIcon, &QSystemTrayIcon::activated, this, &Gadget::trayIconActivated);
+    connect(autostartAction, &QAction::triggered, this, &Gadget::toggleAutostart);
+    connect(trayMenu, &QMenu::aboutToShow, this, &Gadget::showAutostartState);
 }
 
 QPoint Gadget::visiblePosition(const QPoint &pos, const QSize &size)
@@ -268,6 +275,18 @@ void Gadget::trayIconActivated(QSystemTrayIcon::ActivationReason reason)
     // The context click shows the same menu through the toolkit.
     if (reason == QSystemTrayIcon::Trigger)
         trayMenu->popup(QCursor::pos());
+}
+
+void Gadget::toggleAutostart(bool enabled)
+{
+    autostart.setEnabled(enabled);
+    // A failed write or removal leaves the mark where the file is.
+    showAutostartState();
+}
+
+void Gadget::showAutostartState()
+{
+    autostartAction->setChecked(autostart.isEnabled());
 }
 
 bool Gadget::inResizeCorner(const QPoint &p) const

@@ -5,6 +5,8 @@
 // its bottom-right corner, that fades in and out and lives on in the system
 // tray (hide slides it off the bottom of the screen, show slides it back).
 
+#include <autostart.h>
+
 #include <QColor>
 #include <QList>
 #include <QPoint>
@@ -47,6 +49,10 @@ protected slots:
     virtual void showGadget();
     virtual void quitGadget();
     virtual void trayIconActivated(QSystemTrayIcon::ActivationReason reason);
+    // The start-at-login entry follows the check mark; the mark follows the
+    // entry each time the menu opens.
+    void toggleAutostart(bool enabled);
+    void showAutostartState();
 
 protected:
     bool event(QEvent *e) override;
@@ -69,6 +75,8 @@ protected:
     QAction *hideAction;
     QAction *showAction;
     QAction *quitAction;
+    QAction *autostartAction;
+    Autostart autostart;
     QPoint rememberedPos = QPoint(0, 0);
     QPropertyAnimation *posAnimation;
     double opacityStep = 0.06;
