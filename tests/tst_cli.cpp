@@ -1,3 +1,4 @@
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -9,6 +10,9 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -124,6 +128,8 @@ private slots:
     void eventsSearch();
     void searchTextChangesNothing();
     void usesTheDatabaseOfHome();
+    void concurrentRunsStoreEachYearOnce_data();
+    void concurrentRunsStoreEachYearOnce();
     void help();
     void badInput_data();
     void badInput();
@@ -560,6 +566,85 @@ void tst_Cli::usesTheDatabaseOfHome()
         }
     }
     QSqlDatabase::removeDatabase("cli");
+}
+
+void tst_Cli::concurrentRunsStoreEachYearOnce_data()
+{
+    QTest::addColumn<bool>("fileExists");
+    // Every run meets the same years missing from an existing file.
+    QTest::newRow("existing file") << true;
+    // The runs also meet the file before its tables are there.
+    QTest::newRow("new file") << false;
+}
+
+void tst_Cli::concurrentRunsStoreEachYearOnce()
+{
+    QFETCH(bool, fileExists);
+    constexpr int Runs = 8;
+    constexpr int FirstYear = 3001; // after the stored default years
+    constexpr int LastYear = 3012;
+
+    QTemporaryDir home;
+    if (fileExists)
+        QCOMPARE(runCli({"day", "2011-07-05"}, home.path()).exitCode, 0);
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("HOME", home.path());
+    std::vector<std::unique_ptr<QProcess>> processes;
+    for (int i = 0; i < Runs; ++i) {
+        auto process = std::make_unique<QProcess>();
+        process->setProcessEnvironment(environment);
+        process->setStandardOutputFile(home.filePath(QStringLiteral("out%1").arg(i)));
+        processes.push_back(std::move(process));
+    }
+    const QStringList arguments = {"days", QStringLiteral("%1-01-01").arg(FirstYear),
+                                   QStringLiteral("%1-12-31").arg(LastYear), "--json"};
+    for (const auto &process : processes)
+        process->start(QStringLiteral(SD_CLI_PATH), arguments);
+
+    QByteArray firstOutput;
+    for (int i = 0; i < Runs; ++i) {
+        QProcess &process = *processes.at(size_t(i));
+        QVERIFY(process.waitForFinished(120000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        const QByteArray err = process.readAllStandardError();
+        QVERIFY2(err.isEmpty(), err.constData());
+        QCOMPARE(process.exitCode(), 0);
+        QFile out(home.filePath(QStringLiteral("out%1").arg(i)));
+        QVERIFY(out.open(QIODevice::ReadOnly));
+        const QByteArray hash = QCryptographicHash::hash(out.readAll(), QCryptographicHash::Sha1);
+        if (i == 0)
+            firstOutput = hash;
+        QCOMPARE(hash, firstOutput);
+    }
+
+    const QString file = home.path() + "/Sundrela/SundrelaRididiri/events.db";
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "concurrent");
+        db.setDatabaseName(file);
+        QVERIFY(db.open());
+        for (const char *table : {"PivotSasih", "PivotPawukon"}) {
+            QSqlQuery query(db);
+            QVERIFY(query.exec(QStringLiteral("select year, count(*) from %1 where year >= %2 "
+                                              "group by year order by year")
+                                   .arg(table)
+                                   .arg(FirstYear)));
+            int year = FirstYear;
+            while (query.next()) {
+                QCOMPARE(query.value(0).toInt(), year++);
+                QVERIFY2(query.value(1).toInt() == 1,
+                         qPrintable(QStringLiteral("%1 holds year %2 %3 times")
+                                        .arg(table, query.value(0).toString(),
+                                             query.value(1).toString())));
+            }
+            QCOMPARE(year, LastYear + 1);
+        }
+        QSqlQuery events(db);
+        QVERIFY(events.exec("select count(*) from Events"));
+        QVERIFY(events.next());
+        QCOMPARE(events.value(0).toInt(), 163); // the defaults, written once
+    }
+    QSqlDatabase::removeDatabase("concurrent");
 }
 
 void tst_Cli::help()

@@ -305,8 +305,9 @@ void tst_Pivots::storedRowsAreDerivedFromTheirNeighbour()
         QCOMPARE(stored, sasih);
         QCOMPARE(derivedPawukon, pawukon);
         QCOMPARE(storedPawukonAgain, pawukon);
-        // find, nearest and insert on each side (the 1969 seed is found).
-        QCOMPARE(queries, year == 1969 ? 4 : 6);
+        // The look before the write lock, then find, nearest and insert on
+        // each side inside it (the 1969 seed is found before it).
+        QCOMPARE(queries, year == 1969 ? 5 : 7);
     }
     QVERIFY(m_reporter.titles.isEmpty());
 }
@@ -362,7 +363,9 @@ void tst_Pivots::yearBeyondTheTables()
 
     int before = context.queriesRun();
     context.loadYear(year);
-    QCOMPARE(context.queriesRun() - before, 6);
+    // The look before the write lock, then find, nearest and insert on each
+    // side inside it.
+    QCOMPARE(context.queriesRun() - before, 7);
     const QDate pawukon = *context.pawukonPivot();
     const StoredSasih sasih = fromPivot(*context.sasihPivot());
 
