@@ -3,6 +3,7 @@
 #include "dayattributes.h"
 #include "dewasa.h"
 #include "names.h"
+#include "pivotgeneration.h"
 #include "placeholders.h"
 #include "sddate.h"
 
@@ -81,7 +82,8 @@ QList<DayField> dayFields(const SdDate &day, DewasaSequence &dewasa, const QList
         coded("sasihMonth", day.sasihMonth(), "sasihName",      sasihName(day.sasihMonth())),
         month2 != SdDate::Unset
             ? coded("sasihMonth2", month2,    "sasihName2",     sasihName(month2))
-            : DayField{QStringLiteral("sasihMonth2"), month2, {}, {}, false},
+            : DayField{QStringLiteral("sasihMonth2"), month2, QStringLiteral("sasihName2"), {},
+                       false, false},
         {QStringLiteral("sasihYear"), day.sasihYear()},
         {QStringLiteral("purnama"), day.isPurnama()},
         {QStringLiteral("tilem"), day.isTilem()},
@@ -109,7 +111,7 @@ QJsonObject dayJson(const SdDate &day, DewasaSequence &dewasa, const QList<Event
     QJsonObject object;
     for (const DayField &field : dayFields(day, dewasa, events)) {
         object.insert(field.key, field.value);
-        if (!field.nameKey.isEmpty())
+        if (!field.nameKey.isEmpty() && field.nameInJson)
             object.insert(field.nameKey, field.name);
     }
     return object;
@@ -200,6 +202,19 @@ void appendJsonValue(QByteArray &out, const QJsonValue &value)
     }
 }
 
+QStringList listNames(const QJsonArray &list)
+{
+    QStringList names;
+    // Dewasa items carry a "name", events a "nama".
+    for (const QJsonValue &item : list) {
+        const QJsonObject object = item.toObject();
+        names << object.value(object.contains(QStringLiteral("name")) ? QStringLiteral("name")
+                                                                      : QStringLiteral("nama"))
+                     .toString();
+    }
+    return names;
+}
+
 QString readable(const DayField &field)
 {
     const QJsonValue &value = field.value;
@@ -209,21 +224,19 @@ QString readable(const DayField &field)
         return value.toBool() ? QStringLiteral("yes") : QStringLiteral("no");
     if (value.isDouble())
         return QString::number(value.toInt());
-    if (value.isArray()) {
-        QStringList names;
-        // Dewasa items carry a "name", events a "nama".
-        for (const QJsonValue &item : value.toArray()) {
-            const QJsonObject object = item.toObject();
-            names << object.value(object.contains(QStringLiteral("name")) ? QStringLiteral("name")
-                                                                          : QStringLiteral("nama"))
-                         .toString();
-        }
-        return names.join(QStringLiteral(", "));
-    }
+    if (value.isArray())
+        return listNames(value.toArray()).join(QStringLiteral(", "));
     return value.toString();
 }
 
 } // namespace
+
+void appendJsonPair(QByteArray &line, const QString &key, const QJsonValue &value)
+{
+    appendJsonString(line, key);
+    line += ':';
+    appendJsonValue(line, value);
+}
 
 QByteArray dayJsonLine(const SdDate &day, DewasaSequence &dewasa, const QList<Event> &events)
 {
@@ -235,14 +248,10 @@ QByteArray dayJsonLine(const SdDate &day, DewasaSequence &dewasa, const QList<Ev
         if (!first)
             line += ',';
         first = false;
-        appendJsonString(line, field.key);
-        line += ':';
-        appendJsonValue(line, field.value);
-        if (!field.nameKey.isEmpty()) {
+        appendJsonPair(line, field.key, field.value);
+        if (!field.nameKey.isEmpty() && field.nameInJson) {
             line += ',';
-            appendJsonString(line, field.nameKey);
-            line += ':';
-            appendJsonString(line, field.name);
+            appendJsonPair(line, field.nameKey, field.name);
         }
     }
     line += "}\n";
@@ -261,4 +270,59 @@ QString dayText(const SdDate &day, DewasaSequence &dewasa, const QList<Event> &e
             text += (field.key + QLatin1Char(':')).leftJustified(width + 2) + readable(field)
               + QLatin1Char('\n');
     return text;
+}
+
+const QStringList &dayKeys()
+{
+    // Read off any day: every day carries every field (sasihName2 included,
+    // if only as a name left out of JSON). The seeds need no database.
+    static const QStringList keys = [] {
+        QDate pawukonPivot = Pivots::pawukonSeed();
+        SdDate sasihPivot = Pivots::sasihSeed();
+        sasihPivot.setPawukonPivot(&pawukonPivot);
+        sasihPivot.computePawukon();
+        const QDate date = sasihPivot.date();
+        const SdDate day(date.year(), date.month(), date.day(), &pawukonPivot, &sasihPivot);
+        DewasaSequence dewasa;
+        QStringList all;
+        for (const DayField &field : dayFields(day, dewasa, {})) {
+            all << field.key;
+            if (!field.nameKey.isEmpty())
+                all << field.nameKey;
+        }
+        return all;
+    }();
+    return keys;
+}
+
+QList<DayCell> dayCells(const QList<DayField> &fields)
+{
+    QList<DayCell> cells;
+    cells.reserve(dayKeys().size());
+    for (const DayField &field : fields) {
+        cells.append({field.value, readable(field), true, field.inText});
+        if (!field.nameKey.isEmpty())
+            cells.append({field.name, field.name, field.nameInJson, field.inText});
+    }
+    return cells;
+}
+
+QString csvText(const DayCell &cell)
+{
+    if (!cell.inJson)
+        return QString();
+    const QJsonValue &value = cell.value;
+    switch (value.type()) {
+    case QJsonValue::Bool:
+        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    case QJsonValue::Double: {
+        QByteArray number;
+        appendJsonValue(number, value);
+        return QString::fromLatin1(number);
+    }
+    case QJsonValue::Array:
+        return listNames(value.toArray()).join(QStringLiteral("; "));
+    default:
+        return value.toString();
+    }
 }

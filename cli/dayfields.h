@@ -11,6 +11,7 @@
 #include <QJsonValue>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 class SdDate;
 
@@ -27,7 +28,33 @@ struct DayField
     // False for a value that only says "none" (no second lunar number):
     // JSON keeps it, readable text leaves the line out.
     bool inText = true;
+    // False where the code says "none" and its name is left out of JSON
+    // (the second sasih month of an ordinary day).
+    bool nameInJson = true;
 };
+
+// Every key a day can carry, in the order of dayFields(), a code's name key
+// right after the code.
+const QStringList &dayKeys();
+
+// One key's value on one day, as JSON gives it and as readable text and
+// CSV show it. A key missing from a day's JSON (sasihName2 on most days) is
+// there with inJson false.
+struct DayCell
+{
+    QJsonValue value;
+    QString readable; // names in place of codes, lists joined with ", "
+    bool inJson = true;
+    bool inText = true;
+};
+
+// The cells of a day, one per key of dayKeys(), in that order.
+QList<DayCell> dayCells(const QList<DayField> &fields);
+
+// A cell as CSV writes it before quoting: booleans as true/false, numbers
+// as in JSON, lists (dewasa, events) as their names joined with "; ", empty
+// where the day's JSON has no such key.
+QString csvText(const DayCell &cell);
 
 // The dewasa items come from `dewasa`, which remembers the month-wide items
 // of the last sasih asked for: a range of days decides them once per sasih.
@@ -40,6 +67,8 @@ QJsonObject dayJson(const SdDate &day, DewasaSequence &dewasa, const QList<Event
 // The same as one compact JSON line ending in a newline, keys in the order of
 // dayFields() (a QJsonObject would sort them).
 QByteArray dayJsonLine(const SdDate &day, DewasaSequence &dewasa, const QList<Event> &events);
+// `"key":value` as dayJsonLine() writes each of its pairs.
+void appendJsonPair(QByteArray &line, const QString &key, const QJsonValue &value);
 // One "key: value" line per field, keys aligned, names in place of codes.
 QString dayText(const SdDate &day, DewasaSequence &dewasa, const QList<Event> &events);
 

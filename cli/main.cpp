@@ -1,7 +1,7 @@
 // sundrela-cli: prints the Balinese reckoning of Gregorian days.
 //
-//   sundrela-cli day YYYY-MM-DD [--json]
-//   sundrela-cli days FROM TO [--json]
+//   sundrela-cli day YYYY-MM-DD [--json | --csv] [--fields a,b,c]
+//   sundrela-cli days FROM TO [--json | --csv] [--fields a,b,c]
 //   sundrela-cli events search TEXT [--page N] [--json]
 //   sundrela-cli events month YYYY-MM [--json]
 //
@@ -11,6 +11,7 @@
 
 #include "dayevents.h"
 #include "dayfields.h"
+#include "dayoutput.h"
 #include "dbconnection.h"
 #include "dewasa.h"
 #include "sddate.h"
@@ -43,6 +44,9 @@ const char Usage[] =
     "  day YYYY-MM-DD [--json]   one day, as readable lines or one JSON object\n"
     "  days FROM TO [--json]     every day from FROM to TO inclusive (YYYY-MM-DD);\n"
     "                            with --json one JSON object per line\n"
+    "    --csv                   (day, days) a header row, then one row a day with\n"
+    "                            the JSON keys; lists joined with \"; \" (RFC 4180)\n"
+    "    --fields a,b,c          (day, days) only these keys, in this order\n"
     "  events search TEXT [--page N] [--json]\n"
     "                            the stored events whose name or description holds\n"
     "                            TEXT (any case), ten a page, with the page count\n"
@@ -90,6 +94,9 @@ struct Request
     QString command;
     QStringList operands;
     bool json = false;
+    bool csv = false;
+    bool fieldsGiven = false;
+    QStringList fields; // --fields
     int page = 0; // --page; 0 = not given
 };
 
@@ -105,18 +112,17 @@ SdDate reckon(const QDate &date)
     return context.day(date);
 }
 
-int runDays(const QDate &from, const QDate &to, bool json)
+int runDays(const QDate &from, const QDate &to, const DayOutput &format)
 {
     Output out;
     DewasaSequence dewasa;
     DayEvents events;
+    out.write(format.header());
     for (QDate date = from; date <= to; date = date.addDays(1)) {
-        if (!json && date != from)
-            out.write("\n");
+        if (date != from)
+            out.write(format.separator());
         const SdDate day = reckon(date);
-        const QList<Event> falling = events.of(day);
-        out.write(json ? dayJsonLine(day, dewasa, falling)
-                       : dayText(day, dewasa, falling).toUtf8());
+        out.write(format.day(day, dewasa, events.of(day)));
     }
     return 0;
 }
@@ -213,6 +219,8 @@ QDate parseMonth(const QString &text)
 
 int runEvents(const Request &request)
 {
+    if (request.csv || request.fieldsGiven)
+        return badInput(QStringLiteral("--csv and --fields belong to 'day' and 'days' (see --help)"));
     const QString sub = request.operands.value(0);
     if (sub == QLatin1String("search")) {
         if (request.operands.size() != 2)
@@ -249,6 +257,13 @@ int runDayCommand(const Request &request)
                                                 : QStringLiteral("two dates FROM TO")));
     if (request.page != 0)
         return badInput(QStringLiteral("--page belongs to 'events search' (see --help)"));
+    if (request.json && request.csv)
+        return badInput(QStringLiteral("--json and --csv exclude each other"));
+    const QStringList unknown = DayOutput::unknownKeys(request.fields);
+    if (!unknown.isEmpty())
+        return badInput(QStringLiteral("unknown field%1 %2 (see --help)")
+                            .arg(unknown.size() > 1 ? QStringLiteral("s") : QString(),
+                                 unknown.join(QStringLiteral(", "))));
     QList<QDate> dates;
     for (const QString &text : request.operands) {
         const QDate date = parseDate(text);
@@ -263,7 +278,10 @@ int runDayCommand(const Request &request)
     // Failures are reported on stderr by the default reporter.
     if (!openDatabase())
         return ExitNoDatabase;
-    return runDays(dates.first(), dates.last(), request.json);
+    const DayOutput::Format format = request.json ? DayOutput::Format::Json
+        : request.csv                             ? DayOutput::Format::Csv
+                                                  : DayOutput::Format::Text;
+    return runDays(dates.first(), dates.last(), DayOutput(format, request.fields));
 }
 
 } // namespace
@@ -283,6 +301,14 @@ int main(int argc, char *argv[])
         const QString &argument = arguments.at(i);
         if (argument == QLatin1String("--json")) {
             request.json = true;
+        } else if (argument == QLatin1String("--csv")) {
+            request.csv = true;
+        } else if (argument == QLatin1String("--fields")) {
+            const QString list = arguments.value(++i);
+            request.fields = list.split(QLatin1Char(','), Qt::SkipEmptyParts);
+            if (request.fields.isEmpty())
+                return badInput(QStringLiteral("--fields takes key names joined by commas"));
+            request.fieldsGiven = true;
         } else if (argument == QLatin1String("--page")) {
             bool ok = false;
             const int page = arguments.value(++i).toInt(&ok);

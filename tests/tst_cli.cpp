@@ -104,6 +104,96 @@ QStringList keysInOrder(const QByteArray &line)
     return keys;
 }
 
+// Rows of RFC 4180 text: fields split at commas outside quotes, "" inside
+// quotes standing for one quote, rows ending in CRLF. Empty when the text
+// breaks those rules.
+QList<QStringList> parseCsv(const QByteArray &bytes)
+{
+    const QString text = QString::fromUtf8(bytes);
+    QList<QStringList> rows;
+    QStringList row;
+    QString field;
+    bool quoted = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (quoted) {
+            if (c == '"' && text.mid(i + 1, 1) == '"') {
+                field += c;
+                ++i;
+            } else if (c == '"') {
+                quoted = false;
+            } else {
+                field += c;
+            }
+        } else if (c == '"' && field.isEmpty()) {
+            quoted = true;
+        } else if (c == ',') {
+            row << field;
+            field.clear();
+        } else if (c == '\r' && text.mid(i + 1, 1) == '\n') {
+            row << field;
+            rows << row;
+            row.clear();
+            field.clear();
+            ++i;
+        } else if (c == '"' || c == '\r' || c == '\n') {
+            return {};
+        } else {
+            field += c;
+        }
+    }
+    if (quoted || !field.isEmpty() || !row.isEmpty())
+        return {}; // the last row must end in CRLF
+    return rows;
+}
+
+// A cell as the CSV form should show a JSON value.
+QString csvTextOf(const QJsonValue &value)
+{
+    if (value.isUndefined())
+        return QString();
+    if (value.isBool())
+        return value.toBool() ? "true" : "false";
+    if (value.isDouble())
+        return QString::number(value.toInt());
+    if (value.isArray()) {
+        QStringList names;
+        for (const QJsonValue item : value.toArray()) {
+            const QJsonObject object = item.toObject();
+            names << object.value(object.contains("name") ? "name" : "nama").toString();
+        }
+        return names.join("; ");
+    }
+    return value.toString();
+}
+
+// Adds an event to the database of `home` on `day` of `month` every year.
+bool addGregorianEvent(const QString &home, const QString &nama, const QString &deskripsi,
+                       int day, int month)
+{
+    const QString file = home + "/Sundrela/SundrelaRididiri/events.db";
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "add");
+        db.setDatabaseName(file);
+        QSqlQuery insert(db);
+        ok = db.open()
+            && insert.prepare(
+                "INSERT INTO Events(Nama, Deskripsi, TipeEvent, TipeLibur, TanggalMasehi, "
+                "BulanMasehi, TahunMasehi, EkaWara, DwiWara, TriWara, CaturWara, PancaWara, "
+                "SadWara, SaptaWara, AstaWara, SangaWara, DasaWara, Wuku, TanggalCaka, "
+                "TipeCaka, BulanCaka, TahunCaka) VALUES (?, ?, 2, 3, ?, ?, -1, -1, -1, -1, -1, "
+                "-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1)");
+        insert.addBindValue(nama);
+        insert.addBindValue(deskripsi);
+        insert.addBindValue(day);
+        insert.addBindValue(month);
+        ok = ok && insert.exec();
+    }
+    QSqlDatabase::removeDatabase("add");
+    return ok;
+}
+
 } // namespace
 
 class tst_Cli : public QObject
@@ -127,6 +217,11 @@ private slots:
     void eventsSearch_data();
     void eventsSearch();
     void searchTextChangesNothing();
+    void selectedFields_data();
+    void selectedFields();
+    void csvRows();
+    void csvRoundTrip();
+    void unknownFields();
     void usesTheDatabaseOfHome();
     void concurrentRunsStoreEachYearOnce_data();
     void concurrentRunsStoreEachYearOnce();
@@ -543,6 +638,115 @@ void tst_Cli::searchTextChangesNothing()
     QVERIFY(db.readAll() == before);
 }
 
+void tst_Cli::selectedFields_data()
+{
+    QTest::addColumn<QStringList>("fields");
+    QTest::newRow("codes and names, own order")
+        << QStringList{"wukuName", "date", "wuku", "sasihName2", "sasihMonth2", "urip"};
+    QTest::newRow("lists") << QStringList{"events", "dewasa"};
+    QTest::newRow("a key twice") << QStringList{"date", "urip", "date"};
+}
+
+// --fields keeps the named keys, in the order named, each value as the full
+// JSON has it; readable text shows the same keys.
+void tst_Cli::selectedFields()
+{
+    QFETCH(QStringList, fields);
+    const QStringList range = {"days", "2020-03-22", "2020-03-26"};
+    const Run full = runCli(range + QStringList{"--json"}, m_home.path());
+    const Run json = runCli(range + QStringList{"--json", "--fields", fields.join(',')},
+                            m_home.path());
+    const Run text = runCli(range + QStringList{"--fields", fields.join(',')}, m_home.path());
+    QCOMPARE(json.exitCode, 0);
+    QCOMPARE(text.exitCode, 0);
+    QVERIFY(json.err.isEmpty());
+    fields.removeDuplicates();
+
+    const QList<QByteArray> fullLines = full.out.trimmed().split('\n');
+    const QList<QByteArray> lines = json.out.trimmed().split('\n');
+    QCOMPARE(lines.size(), fullLines.size());
+    for (int i = 0; i < lines.size(); ++i) {
+        const QJsonObject all = parseLine(fullLines.at(i));
+        const QJsonObject some = parseLine(lines.at(i));
+        QStringList expectedKeys;
+        for (const QString &key : fields)
+            if (all.contains(key))
+                expectedKeys << key;
+        QCOMPARE(keysInOrder(lines.at(i)), expectedKeys);
+        for (const QString &key : expectedKeys)
+            QCOMPARE(some.value(key), all.value(key));
+    }
+    // Readable: only selected keys, one day after another.
+    for (const QByteArray &line : text.out.split('\n')) {
+        if (line.isEmpty())
+            continue;
+        QVERIFY2(fields.contains(QString::fromUtf8(line.left(line.indexOf(':')))), line.constData());
+    }
+}
+
+// Every key of every day in CSV is what JSON says, written as text.
+void tst_Cli::csvRows()
+{
+    const QStringList range = {"days", "2020-03-22", "2020-03-26"};
+    const Run json = runCli(range + QStringList{"--json"}, m_home.path());
+    const Run csv = runCli(range + QStringList{"--csv"}, m_home.path());
+    QCOMPARE(csv.exitCode, 0);
+    QVERIFY(csv.err.isEmpty());
+    const QList<QStringList> rows = parseCsv(csv.out);
+    const QList<QByteArray> lines = json.out.trimmed().split('\n');
+    QCOMPARE(rows.size(), lines.size() + 1);
+    QCOMPARE(rows.first(), dayKeys(true));
+    for (int i = 0; i < lines.size(); ++i) {
+        const QJsonObject day = parseLine(lines.at(i));
+        const QStringList &row = rows.at(i + 1);
+        QCOMPARE(row.size(), rows.first().size());
+        for (int k = 0; k < row.size(); ++k)
+            QVERIFY2(row.at(k) == csvTextOf(day.value(rows.first().at(k))),
+                     qPrintable(rows.first().at(k) + ": " + row.at(k)));
+    }
+    // A single day is a header and one row.
+    const Run one = runCli({"day", "2011-07-06", "--csv", "--fields", "date,events"},
+                           m_home.path());
+    QCOMPARE(parseCsv(one.out), (QList<QStringList>{{"date", "events"},
+                                                     {"2011-07-06", "Hari Raya Galungan"}}));
+}
+
+// Names holding commas, quotes and line breaks come back from CSV as stored.
+void tst_Cli::csvRoundTrip()
+{
+    QTemporaryDir home;
+    QCOMPARE(runCli({"day", "2011-07-05"}, home.path()).exitCode, 0);
+    const QStringList names = {"Odalan \"Pura Dalem\", Desa Adat", "Rapat; banjar \"\"",
+                               "Dua\nbaris, \"kutip\""};
+    for (const QString &name : names)
+        QVERIFY(addGregorianEvent(home.path(), name, "", 9, 5));
+
+    const Run json = runCli({"day", "2023-05-09", "--json"}, home.path());
+    const Run csv = runCli({"day", "2023-05-09", "--csv", "--fields", "events,date"}, home.path());
+    QCOMPARE(csv.exitCode, 0);
+    const QList<QStringList> rows = parseCsv(csv.out);
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(rows.at(0), (QStringList{"events", "date"}));
+    QCOMPARE(rows.at(1).at(1), QString("2023-05-09"));
+    QStringList stored;
+    for (const QJsonValue event : parseLine(json.out).value("events").toArray())
+        stored << event.toObject().value("nama").toString();
+    for (const QString &name : names)
+        QVERIFY(stored.contains(name));
+    QCOMPARE(rows.at(1).at(0), stored.join("; "));
+}
+
+void tst_Cli::unknownFields()
+{
+    QTemporaryDir home;
+    const Run run = runCli({"days", "2011-07-05", "2011-07-06", "--fields",
+                            "date,hari,wuku,Wuku"},
+                           home.path());
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY(run.out.isEmpty());
+    QCOMPARE(run.err, QByteArray("sundrela-cli: unknown fields hari, Wuku (see --help)\n"));
+}
+
 void tst_Cli::usesTheDatabaseOfHome()
 {
     QTemporaryDir home;
@@ -656,6 +860,8 @@ void tst_Cli::help()
     QVERIFY(run.out.contains("days FROM TO [--json]"));
     QVERIFY(run.out.contains("events search TEXT [--page N] [--json]"));
     QVERIFY(run.out.contains("events month YYYY-MM [--json]"));
+    QVERIFY(run.out.contains("--csv"));
+    QVERIFY(run.out.contains("--fields a,b,c"));
 }
 
 void tst_Cli::badInput_data()
@@ -686,6 +892,13 @@ void tst_Cli::badInput_data()
     QTest::newRow("month as a date") << QStringList{"events", "month", "2011-03-01"};
     QTest::newRow("page on a month") << QStringList{"events", "month", "2011-03", "--page", "2"};
     QTest::newRow("page on a day") << QStringList{"day", "2011-07-05", "--page", "2"};
+    QTest::newRow("unknown field") << QStringList{"day", "2011-07-05", "--fields", "date,x"};
+    QTest::newRow("fields without names") << QStringList{"day", "2011-07-05", "--fields"};
+    QTest::newRow("fields of commas") << QStringList{"day", "2011-07-05", "--fields", ",,"};
+    QTest::newRow("json and csv") << QStringList{"day", "2011-07-05", "--json", "--csv"};
+    QTest::newRow("csv on a search") << QStringList{"events", "search", "pura", "--csv"};
+    QTest::newRow("fields on a month")
+        << QStringList{"events", "month", "2011-03", "--fields", "date"};
 }
 
 void tst_Cli::badInput()
