@@ -4,22 +4,27 @@
 //   sundrela-cli days FROM TO [--json | --csv] [--fields a,b,c]
 //   sundrela-cli events search TEXT [--page N] [--json]
 //   sundrela-cli events month YYYY-MM [--json]
+//   sundrela-cli ics FROM TO [--output FILE] [--holy-days | --own-events]
+//                [--balinese-dates]
 //
 // It reads and extends the same "events.db" as the desktop program (the
 // home folder decides where). Bad input ends with one line on stderr and
-// exit code 2; a database that cannot be opened with exit code 1.
+// exit code 2; a database that cannot be opened, or a file that cannot be
+// written, with exit code 1.
 
 #include "dayevents.h"
 #include "dayfields.h"
 #include "dayoutput.h"
 #include "dbconnection.h"
 #include "dewasa.h"
+#include "icsexport.h"
 #include "sddate.h"
 #include "placeholders.h"
 #include "yearcontext.h"
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -52,6 +57,13 @@ const char Usage[] =
     "                            TEXT (any case), ten a page, with the page count\n"
     "  events month YYYY-MM [--json]\n"
     "                            every event of the month, day by day\n"
+    "  ics FROM TO [--output FILE] [--holy-days | --own-events] [--balinese-dates]\n"
+    "                            an iCalendar file (RFC 5545) on stdout or in FILE:\n"
+    "                            one all-day entry for each day an event falls on;\n"
+    "                            --holy-days keeps rerainan and holidays only,\n"
+    "                            --own-events the events added to the defaults;\n"
+    "                            --balinese-dates adds one entry a day naming its\n"
+    "                            Balinese date\n"
     "  --help                    this text\n"
     "\n"
     "Readable output shows names. JSON gives every code with its name beside\n"
@@ -98,6 +110,10 @@ struct Request
     bool fieldsGiven = false;
     QStringList fields; // --fields
     int page = 0; // --page; 0 = not given
+    QString output;   // --output
+    bool holyDays = false;
+    bool ownEvents = false;
+    bool balineseDates = false;
 };
 
 bool openDatabase()
@@ -217,10 +233,19 @@ QDate parseMonth(const QString &text)
     return QDate::fromString(text + QStringLiteral("-01"), Qt::ISODate);
 }
 
+bool hasIcsOption(const Request &request)
+{
+    return !request.output.isEmpty() || request.holyDays || request.ownEvents
+        || request.balineseDates;
+}
+
 int runEvents(const Request &request)
 {
     if (request.csv || request.fieldsGiven)
         return badInput(QStringLiteral("--csv and --fields belong to 'day' and 'days' (see --help)"));
+    if (hasIcsOption(request))
+        return badInput(QStringLiteral("--output, --holy-days, --own-events and "
+                                       "--balinese-dates belong to 'ics' (see --help)"));
     const QString sub = request.operands.value(0);
     if (sub == QLatin1String("search")) {
         if (request.operands.size() != 2)
@@ -247,16 +272,34 @@ int runEvents(const Request &request)
     return badInput(QStringLiteral("unknown events command '%1' (see --help)").arg(sub));
 }
 
-int runDayCommand(const Request &request)
+// The operands as `count` dates (FROM before TO); 0, or the exit code of
+// the reported bad input.
+int parseDates(const Request &request, int count, QList<QDate> &dates)
 {
-    const int dateCount = request.command == QLatin1String("day") ? 1 : 2;
-    if (request.operands.size() != dateCount)
+    if (request.operands.size() != count)
         return badInput(QStringLiteral("'%1' takes %2 (see --help)")
                             .arg(request.command,
-                                 dateCount == 1 ? QStringLiteral("one date YYYY-MM-DD")
-                                                : QStringLiteral("two dates FROM TO")));
+                                 count == 1 ? QStringLiteral("one date YYYY-MM-DD")
+                                            : QStringLiteral("two dates FROM TO")));
+    for (const QString &text : request.operands) {
+        const QDate date = parseDate(text);
+        if (!date.isValid())
+            return badInput(QStringLiteral("'%1' is not a date of the form YYYY-MM-DD").arg(text));
+        dates << date;
+    }
+    if (count == 2 && dates.at(0) > dates.at(1))
+        return badInput(QStringLiteral("FROM %1 lies after TO %2")
+                            .arg(request.operands.at(0), request.operands.at(1)));
+    return 0;
+}
+
+int runDayCommand(const Request &request)
+{
     if (request.page != 0)
         return badInput(QStringLiteral("--page belongs to 'events search' (see --help)"));
+    if (hasIcsOption(request))
+        return badInput(QStringLiteral("--output, --holy-days, --own-events and "
+                                       "--balinese-dates belong to 'ics' (see --help)"));
     if (request.json && request.csv)
         return badInput(QStringLiteral("--json and --csv exclude each other"));
     const QStringList unknown = DayOutput::unknownKeys(request.fields);
@@ -265,15 +308,9 @@ int runDayCommand(const Request &request)
                             .arg(unknown.size() > 1 ? QStringLiteral("s") : QString(),
                                  unknown.join(QStringLiteral(", "))));
     QList<QDate> dates;
-    for (const QString &text : request.operands) {
-        const QDate date = parseDate(text);
-        if (!date.isValid())
-            return badInput(QStringLiteral("'%1' is not a date of the form YYYY-MM-DD").arg(text));
-        dates << date;
-    }
-    if (dateCount == 2 && dates.at(0) > dates.at(1))
-        return badInput(QStringLiteral("FROM %1 lies after TO %2")
-                            .arg(request.operands.at(0), request.operands.at(1)));
+    if (const int status =
+            parseDates(request, request.command == QLatin1String("day") ? 1 : 2, dates))
+        return status;
 
     // Failures are reported on stderr by the default reporter.
     if (!openDatabase())
@@ -282,6 +319,41 @@ int runDayCommand(const Request &request)
         : request.csv                             ? DayOutput::Format::Csv
                                                   : DayOutput::Format::Text;
     return runDays(dates.first(), dates.last(), DayOutput(format, request.fields));
+}
+
+int runIcs(const Request &request)
+{
+    if (request.json || request.csv || request.fieldsGiven || request.page != 0)
+        return badInput(QStringLiteral("'ics' takes none of --json, --csv, --fields and --page "
+                                       "(see --help)"));
+    if (request.holyDays && request.ownEvents)
+        return badInput(QStringLiteral("--holy-days and --own-events exclude each other"));
+    QList<QDate> dates;
+    if (const int status = parseDates(request, 2, dates))
+        return status;
+    if (!openDatabase())
+        return ExitNoDatabase;
+
+    IcsExport ics(dates.first(), dates.last());
+    ics.setScope(request.holyDays    ? IcsExport::Scope::HolyDaysAndHolidays
+                 : request.ownEvents ? IcsExport::Scope::OwnEvents
+                                     : IcsExport::Scope::AllEvents);
+    ics.setDayEntries(request.balineseDates);
+    bool written = false;
+    if (request.output.isEmpty()) {
+        QFile out;
+        written = out.open(stdout, QIODevice::WriteOnly) && ics.write(out);
+        if (!written && ics.errorString().isEmpty())
+            std::fprintf(stderr, "sundrela-cli: %s\n", qPrintable(out.errorString()));
+    } else {
+        written = ics.writeFile(request.output);
+    }
+    if (!written) {
+        if (!ics.errorString().isEmpty())
+            std::fprintf(stderr, "sundrela-cli: %s\n", qPrintable(ics.errorString()));
+        return ExitNoDatabase;
+    }
+    return 0;
 }
 
 } // namespace
@@ -309,6 +381,16 @@ int main(int argc, char *argv[])
             if (request.fields.isEmpty())
                 return badInput(QStringLiteral("--fields takes key names joined by commas"));
             request.fieldsGiven = true;
+        } else if (argument == QLatin1String("--output")) {
+            request.output = arguments.value(++i);
+            if (request.output.isEmpty())
+                return badInput(QStringLiteral("--output takes a file name"));
+        } else if (argument == QLatin1String("--holy-days")) {
+            request.holyDays = true;
+        } else if (argument == QLatin1String("--own-events")) {
+            request.ownEvents = true;
+        } else if (argument == QLatin1String("--balinese-dates")) {
+            request.balineseDates = true;
         } else if (argument == QLatin1String("--page")) {
             bool ok = false;
             const int page = arguments.value(++i).toInt(&ok);
@@ -329,6 +411,8 @@ int main(int argc, char *argv[])
         status = runDayCommand(request);
     else if (request.command == QLatin1String("events"))
         status = runEvents(request);
+    else if (request.command == QLatin1String("ics"))
+        status = runIcs(request);
     else if (request.command.isEmpty())
         return badInput(QStringLiteral("no command given (see --help)"));
     else

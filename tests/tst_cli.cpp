@@ -222,6 +222,7 @@ private slots:
     void csvRows();
     void csvRoundTrip();
     void unknownFields();
+    void icsCommand();
     void usesTheDatabaseOfHome();
     void concurrentRunsStoreEachYearOnce_data();
     void concurrentRunsStoreEachYearOnce();
@@ -747,6 +748,53 @@ void tst_Cli::unknownFields()
     QCOMPARE(run.err, QByteArray("sundrela-cli: unknown fields hari, Wuku (see --help)\n"));
 }
 
+// The export itself is checked in tst_icsexport; here the command: the file
+// and stdout carry the same calendar, the options choose its entries.
+void tst_Cli::icsCommand()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("bali.ics");
+    const QStringList range = {"ics", "2026-06-01", "2026-06-30"};
+    const Run toFile = runCli(range + QStringList{"--output", file}, m_home.path());
+    QCOMPARE(toFile.exitCode, 0);
+    QVERIFY(toFile.out.isEmpty());
+    QVERIFY(toFile.err.isEmpty());
+    QFile written(file);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    // Apart from the time of the export (DTSTAMP) the two are the same.
+    const auto withoutStamps = [](QByteArray text) {
+        QList<QByteArray> lines = text.split('\n');
+        lines.removeIf([](const QByteArray &line) { return line.startsWith("DTSTAMP:"); });
+        return lines;
+    };
+    const QByteArray fromFile = written.readAll();
+    const Run toStdout = runCli(range, m_home.path());
+    QCOMPARE(toStdout.exitCode, 0);
+    QCOMPARE(withoutStamps(toStdout.out), withoutStamps(fromFile));
+    QVERIFY(fromFile.startsWith("BEGIN:VCALENDAR\r\n"));
+    QVERIFY(fromFile.contains("SUMMARY:Hari Raya Galungan\r\n"));
+
+    const auto count = [](const QByteArray &text, const QByteArray &what) {
+        return int(text.count(what));
+    };
+    const Run dates = runCli(range + QStringList{"--balinese-dates"}, m_home.path());
+    QCOMPARE(count(dates.out, "UID:day-"), 30);
+    QCOMPARE(count(dates.out, "UID:event-"), count(fromFile, "UID:event-"));
+    const Run holy = runCli(range + QStringList{"--holy-days"}, m_home.path());
+    QVERIFY(count(holy.out, "UID:event-") > 0);
+    QVERIFY(count(holy.out, "UID:event-") < count(fromFile, "UID:event-"));
+    QVERIFY(!holy.out.contains("CATEGORIES:Normal\r\nCATEGORIES:Tidak Libur"));
+    const Run own = runCli(range + QStringList{"--own-events"}, m_home.path());
+    QCOMPARE(own.exitCode, 0);
+    QCOMPARE(count(own.out, "BEGIN:VEVENT"), 0); // this home has only the defaults
+
+    // A file that cannot be written: exit 1, with the reason.
+    const Run unwritable = runCli(range + QStringList{"--output", dir.filePath("none/x.ics")},
+                                  m_home.path());
+    QCOMPARE(unwritable.exitCode, 1);
+    QVERIFY(unwritable.err.startsWith("sundrela-cli: "));
+}
+
 void tst_Cli::usesTheDatabaseOfHome()
 {
     QTemporaryDir home;
@@ -862,6 +910,7 @@ void tst_Cli::help()
     QVERIFY(run.out.contains("events month YYYY-MM [--json]"));
     QVERIFY(run.out.contains("--csv"));
     QVERIFY(run.out.contains("--fields a,b,c"));
+    QVERIFY(run.out.contains("ics FROM TO [--output FILE]"));
 }
 
 void tst_Cli::badInput_data()
@@ -897,6 +946,17 @@ void tst_Cli::badInput_data()
     QTest::newRow("fields of commas") << QStringList{"day", "2011-07-05", "--fields", ",,"};
     QTest::newRow("json and csv") << QStringList{"day", "2011-07-05", "--json", "--csv"};
     QTest::newRow("csv on a search") << QStringList{"events", "search", "pura", "--csv"};
+    QTest::newRow("ics with one date") << QStringList{"ics", "2026-01-01"};
+    QTest::newRow("ics FROM after TO") << QStringList{"ics", "2026-02-01", "2026-01-01"};
+    QTest::newRow("ics holy and own")
+        << QStringList{"ics", "2026-01-01", "2026-01-31", "--holy-days", "--own-events"};
+    QTest::newRow("ics as json") << QStringList{"ics", "2026-01-01", "2026-01-31", "--json"};
+    QTest::newRow("ics without a file name")
+        << QStringList{"ics", "2026-01-01", "2026-01-31", "--output"};
+    QTest::newRow("output on days")
+        << QStringList{"days", "2026-01-01", "2026-01-31", "--output", "x.ics"};
+    QTest::newRow("balinese dates on a month")
+        << QStringList{"events", "month", "2026-01", "--balinese-dates"};
     QTest::newRow("fields on a month")
         << QStringList{"events", "month", "2011-03", "--fields", "date"};
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-// The events that fall on the days the tool prints. Days are asked for in
-// ascending order; the candidates of a whole calendar month come from one
-// range query, and each day keeps those that fallsOn() accepts, so a long
-// range costs one query per month rather than one per day.
+// The events that fall on a run of days (the tool's ranges, an export).
+// Days are asked for in ascending order; the candidates of a whole calendar
+// month come from one range query, and each day keeps those that fallsOn()
+// accepts, so a long range costs one query per month rather than one per day.
 
 #include "event.h"
 
