@@ -15,6 +15,7 @@
 #include "dayevents.h"
 #include "dayfields.h"
 #include "dayoutput.h"
+#include "daysequence.h"
 #include "dbconnection.h"
 #include "dewasa.h"
 #include "icsexport.h"
@@ -121,23 +122,17 @@ bool openDatabase()
     return DbConnection::instance().isOpen();
 }
 
-SdDate reckon(const QDate &date)
-{
-    YearContext &context = YearContext::instance();
-    context.loadYear(date.year());
-    return context.day(date);
-}
-
 int runDays(const QDate &from, const QDate &to, const DayOutput &format)
 {
     Output out;
+    DaySequence days;
     DewasaSequence dewasa;
     DayEvents events;
     out.write(format.header());
     for (QDate date = from; date <= to; date = date.addDays(1)) {
         if (date != from)
             out.write(format.separator());
-        const SdDate day = reckon(date);
+        const SdDate day = days.day(date);
         out.write(format.day(day, dewasa, events.of(day)));
     }
     return 0;
@@ -193,12 +188,13 @@ int runSearch(const QString &text, int page, bool json)
 // page shows them.
 int runMonth(const QDate &first, bool json)
 {
+    DaySequence days;
     DayEvents events;
     QJsonArray rows;
     QString text;
     int no = 0;
     for (QDate date = first; date.month() == first.month(); date = date.addDays(1)) {
-        const SdDate day = reckon(date);
+        const SdDate day = days.day(date);
         for (const Event &e : events.of(day)) {
             ++no;
             const QString nama = expandPlaceholders(e.nama(), day);

@@ -351,52 +351,77 @@ void SdDate::computeSasih()
 
 void SdDate::walkForward(qint64 days, qint64 pivotJd, qint64 pawukonPivotJd)
 {
-    const bool pawukonKnown = pawukonPivotJd != NoPawukonPivot;
     bool afterDouble = false;
     bool flipHalf = false;
-    for (qint64 i = 1; i <= days; ++i) {
-        const qint64 jd = pivotJd + i;
-        const WalkDay q = walkDay(jd, pawukonPivotJd, pawukonKnown);
+    for (qint64 i = 1; i <= days; ++i)
+        stepForward(pivotJd + i, pawukonPivotJd, afterDouble, flipHalf);
+}
 
-        if (afterDouble) {
-            m_sasihDay = m_sasihDay2 + 1;
-            m_sasihDay2 = Unset;
-            m_penanggal2 = true;
-            if (m_sasihMonth2 != Unset) {
-                m_sasihMonth = m_sasihMonth2;
-                m_sasihMonth2 = Unset;
-            }
-        } else {
+// One day of the forward walk: this record holds the day before `jd`;
+// afterDouble and flipHalf carry what that day left to its successor.
+void SdDate::stepForward(qint64 jd, qint64 pawukonPivotJd, bool &afterDouble, bool &flipHalf)
+{
+    const bool pawukonKnown = pawukonPivotJd != NoPawukonPivot;
+    const WalkDay q = walkDay(jd, pawukonPivotJd, pawukonKnown);
+
+    if (afterDouble) {
+        m_sasihDay = m_sasihDay2 + 1;
+        m_sasihDay2 = Unset;
+        m_penanggal2 = true;
+        if (m_sasihMonth2 != Unset) {
+            m_sasihMonth = m_sasihMonth2;
+            m_sasihMonth2 = Unset;
+        }
+    } else {
+        ++m_sasihDay;
+        if (jd == Jd2000Jan01)
             ++m_sasihDay;
-            if (jd == Jd2000Jan01)
-                ++m_sasihDay;
-        }
-        if (flipHalf)
-            m_penanggal = !m_penanggal;
-        if (m_sasihDay > 15) {
-            m_sasihDay -= 15;
-            m_penanggal = !m_penanggal;
-            if (m_penanggal)
-                stepSasihMonth(true, false);
-        }
-
-        if (ngunaratriOn(q, m_sasihDay, m_penanggal)) {
-            m_sasihDay2 = m_sasihDay + 1;
-            m_penanggal2 = m_penanggal;
-            flipHalf = false;
-            if (m_sasihDay2 > 15) {
-                m_sasihDay2 = 1;
-                m_penanggal2 = !m_penanggal;
-                if (m_penanggal2)
-                    stepSasihMonth(true, true);
-                flipHalf = true;
-            }
-            afterDouble = true;
-        } else {
-            afterDouble = false;
-            flipHalf = false;
-        }
     }
+    if (flipHalf)
+        m_penanggal = !m_penanggal;
+    if (m_sasihDay > 15) {
+        m_sasihDay -= 15;
+        m_penanggal = !m_penanggal;
+        if (m_penanggal)
+            stepSasihMonth(true, false);
+    }
+
+    if (ngunaratriOn(q, m_sasihDay, m_penanggal)) {
+        m_sasihDay2 = m_sasihDay + 1;
+        m_penanggal2 = m_penanggal;
+        flipHalf = false;
+        if (m_sasihDay2 > 15) {
+            m_sasihDay2 = 1;
+            m_penanggal2 = !m_penanggal;
+            if (m_penanggal2)
+                stepSasihMonth(true, true);
+            flipHalf = true;
+        }
+        afterDouble = true;
+    } else {
+        afterDouble = false;
+        flipHalf = false;
+    }
+}
+
+SdDate SdDate::nextDay() const
+{
+    const bool walkedForward = m_sasihPivot && m_sasihPivot->m_date.isValid() && m_date.isValid()
+        && m_date >= m_sasihPivot->m_date;
+    if (!walkedForward)
+        return addDays(1);
+    SdDate next = *this;
+    next.m_date = m_date.addDays(1);
+    next.computePawukon();
+    const QDate *pawukonPivot = m_sasihPivot->m_pawukonPivot;
+    const qint64 pawukonPivotJd = pawukonPivot && pawukonPivot->isValid()
+                                      ? pawukonPivot->toJulianDay() : NoPawukonPivot;
+    // What the walk would carry over from this day: a double day's second
+    // number goes on, and one that opened the other half flips it.
+    bool afterDouble = hasSecondSasihDay();
+    bool flipHalf = afterDouble && m_penanggal2 != m_penanggal;
+    next.stepForward(next.m_date.toJulianDay(), pawukonPivotJd, afterDouble, flipHalf);
+    return next;
 }
 
 void SdDate::walkBackward(qint64 days, qint64 pivotJd, qint64 pawukonPivotJd)

@@ -1,11 +1,11 @@
 #include "icsexport.h"
 
 #include "dayevents.h"
+#include "daysequence.h"
 #include "defaultevents.h"
 #include "event.h"
 #include "placeholders.h"
 #include "sddate.h"
-#include "yearcontext.h"
 
 #include <QIODevice>
 #include <QSaveFile>
@@ -160,14 +160,13 @@ bool IcsExport::write(QIODevice &out)
 
     if (!put(frame.head))
         return false;
-    YearContext &context = YearContext::instance();
+    DaySequence days;
     DayEvents events;
     qint64 done = 0;
     for (QDate date = m_from; date <= m_to; date = date.addDays(1), ++done) {
         if (m_progress && done % ProgressStep == 0 && !m_progress(done, total))
             return false;
-        context.loadYear(date.year());
-        const SdDate day = context.day(date);
+        const SdDate day = days.day(date);
         QByteArray entries;
         if (m_dayEntries) {
             const QString uid =

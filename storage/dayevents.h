@@ -1,13 +1,11 @@
 #pragma once
 
-// The events that fall on a run of days (the tool's ranges, an export).
-// Days are asked for in ascending order; the candidates of a whole calendar
-// month come from one range query, and each day keeps those that fallsOn()
-// accepts, so a long range costs one query per month rather than one per day.
+// The events that fall on a run of days (the tool's ranges, an export). All
+// rows are read once, on the first day asked for; each day keeps those that
+// fallsOn() accepts, so a long range costs one query instead of one a month.
 
 #include "event.h"
 
-#include <QDate>
 #include <QList>
 
 class SdDate;
@@ -15,12 +13,10 @@ class SdDate;
 class DayEvents
 {
 public:
-    // In ascending ID order. The day must be reckoned with the pivots of
-    // its own year (they also reckon the rest of its month).
+    // In ascending ID order.
     QList<Event> of(const SdDate &day);
 
 private:
-    QDate m_from; // first day of the month held
-    QDate m_to;   // first day after it
+    bool m_read = false;
     QList<Event> m_candidates;
 };
