@@ -522,19 +522,26 @@ namespace {
 // A sasih has at most 30 days; the cap only guards against an unset month.
 constexpr int MaxMonthVisit = 32;
 
-// Visits the days of the sasih holding `day`, from the day backwards and then
-// forwards, one full reckoning each, until `holds` is true for one of them.
+// Visits the days of the sasih holding `day`, from the day backwards (one
+// full reckoning each) and then forwards (one step each), until `holds` is
+// true for one of them.
 template <typename Predicate>
 bool someDayOfSasih(const SdDate &day, Predicate holds)
 {
-    for (int step : {-1, 1}) {
-        for (int offset = (step < 0 ? 0 : 1); qAbs(offset) <= MaxMonthVisit; offset += step) {
-            const SdDate other = day.addDays(offset);
-            if (other.sasihMonth() != day.sasihMonth())
-                break;
-            if (holds(other))
-                return true;
-        }
+    for (int offset = 0; offset >= -MaxMonthVisit; --offset) {
+        const SdDate other = day.addDays(offset);
+        if (other.sasihMonth() != day.sasihMonth())
+            break;
+        if (holds(other))
+            return true;
+    }
+    SdDate other = day;
+    for (int offset = 1; offset <= MaxMonthVisit; ++offset) {
+        other = other.nextDay();
+        if (other.sasihMonth() != day.sasihMonth())
+            break;
+        if (holds(other))
+            return true;
     }
     return false;
 }

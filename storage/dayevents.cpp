@@ -3,15 +3,45 @@
 #include "dbconnection.h"
 #include "sddate.h"
 
+namespace {
+
+// The values of a day that most events name, read once for all of them.
+struct DayKey
+{
+    int day;
+    int month;
+    int year;
+    int wuku;
+    int pancaWara;
+    int saptaWara;
+};
+
+// True when one of these criteria is set and differs from the day, which
+// fallsOn() would refuse; it stays the one to accept.
+bool ruledOut(const Event &e, const DayKey &k)
+{
+    return (e.isTanggalMasehiSet() && e.tanggalMasehi() != k.day)
+        || (e.isBulanMasehiSet() && e.bulanMasehi() != k.month)
+        || (e.isTahunMasehiSet() && e.tahunMasehi() != k.year)
+        || (e.isWukuSet() && e.wuku() != k.wuku)
+        || (e.isPancaWaraSet() && e.pancaWara() != k.pancaWara)
+        || (e.isSaptaWaraSet() && e.saptaWara() != k.saptaWara);
+}
+
+} // namespace
+
 QList<Event> DayEvents::of(const SdDate &day)
 {
     if (!m_read) {
         m_read = true;
         m_candidates = DbConnection::allEvents();
     }
+    const QDate date = day.date();
+    const DayKey key{date.day(), date.month(), date.year(), day.wuku(), day.pancaWara(),
+                     day.saptaWara()};
     QList<Event> falling;
     for (const Event &event : std::as_const(m_candidates))
-        if (event.fallsOn(day))
+        if (!ruledOut(event, key) && event.fallsOn(day))
             falling.append(event);
     return falling;
 }
