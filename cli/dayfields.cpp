@@ -15,33 +15,19 @@
 
 namespace {
 
-DayField coded(const char *key, int code, const char *nameKey, const QString &name)
+DayField coded(const QString &key, int code, const QString &nameKey, const QString &name)
 {
-    return {QLatin1String(key), code, QLatin1String(nameKey), name};
+    return {key, code, nameKey, name};
 }
 
-QJsonArray dewasaArray(const QList<int> &items)
+QList<DayEventItem> eventItems(const QList<Event> &events, const SdDate &day)
 {
-    // Built once: appending a shared object is much cheaper than a new one.
-    static const QList<QJsonObject> objects = [] {
-        QList<QJsonObject> all;
-        for (int item = 0; item < DewasaItemCount; ++item)
-            all.append(QJsonObject{{QStringLiteral("index"), item},
-                                   {QStringLiteral("name"), dewasaName(item)}});
-        return all;
-    }();
-    QJsonArray array;
-    for (int item : items)
-        array.append(objects.value(item));
-    return array;
-}
-
-QJsonArray eventsArray(const QList<Event> &events, const SdDate &day)
-{
-    QJsonArray array;
+    QList<DayEventItem> items;
+    items.reserve(events.size());
     for (const Event &event : events)
-        array.append(dayEventJson(event, day));
-    return array;
+        items.append({event.id(), expandPlaceholders(event.nama(), day), event.tipeEvent(),
+                      event.tipeLibur()});
+    return items;
 }
 
 } // namespace
@@ -63,45 +49,46 @@ QList<DayField> dayFields(const SdDate &day, DewasaSequence &dewasa, const QList
     return {
         {QStringLiteral("date"), day.date().toString(Qt::ISODate)},
         {QStringLiteral("pawukonDay"), day.pawukonDay()},
-        coded("wuku",       day.wuku(),       "wukuName",       wukuName(day.wuku())),
+        coded(QStringLiteral("wuku"),       day.wuku(),       QStringLiteral("wukuName"),       wukuName(day.wuku())),
         {QStringLiteral("wukuDeityName"), wukuDeityName(day.wuku())},
-        coded("ekaWara",    day.ekaWara(),    "ekaWaraName",    ekaWaraName(day.ekaWara())),
-        coded("dwiWara",    day.dwiWara(),    "dwiWaraName",    dwiWaraName(day.dwiWara())),
-        coded("triWara",    day.triWara(),    "triWaraName",    triWaraName(day.triWara())),
-        coded("caturWara",  day.caturWara(),  "caturWaraName",  caturWaraName(day.caturWara())),
-        coded("pancaWara",  day.pancaWara(),  "pancaWaraName",  pancaWaraName(day.pancaWara())),
-        coded("sadWara",    day.sadWara(),    "sadWaraName",    sadWaraName(day.sadWara())),
-        coded("saptaWara",  day.saptaWara(),  "saptaWaraName",  saptaWaraName(day.saptaWara())),
-        coded("astaWara",   day.astaWara(),   "astaWaraName",   astaWaraName(day.astaWara())),
-        coded("sangaWara",  day.sangaWara(),  "sangaWaraName",  sangaWaraName(day.sangaWara())),
-        coded("dasaWara",   day.dasaWara(),   "dasaWaraName",   dasaWaraName(day.dasaWara())),
+        coded(QStringLiteral("ekaWara"),    day.ekaWara(),    QStringLiteral("ekaWaraName"),    ekaWaraName(day.ekaWara())),
+        coded(QStringLiteral("dwiWara"),    day.dwiWara(),    QStringLiteral("dwiWaraName"),    dwiWaraName(day.dwiWara())),
+        coded(QStringLiteral("triWara"),    day.triWara(),    QStringLiteral("triWaraName"),    triWaraName(day.triWara())),
+        coded(QStringLiteral("caturWara"),  day.caturWara(),  QStringLiteral("caturWaraName"),  caturWaraName(day.caturWara())),
+        coded(QStringLiteral("pancaWara"),  day.pancaWara(),  QStringLiteral("pancaWaraName"),  pancaWaraName(day.pancaWara())),
+        coded(QStringLiteral("sadWara"),    day.sadWara(),    QStringLiteral("sadWaraName"),    sadWaraName(day.sadWara())),
+        coded(QStringLiteral("saptaWara"),  day.saptaWara(),  QStringLiteral("saptaWaraName"),  saptaWaraName(day.saptaWara())),
+        coded(QStringLiteral("astaWara"),   day.astaWara(),   QStringLiteral("astaWaraName"),   astaWaraName(day.astaWara())),
+        coded(QStringLiteral("sangaWara"),  day.sangaWara(),  QStringLiteral("sangaWaraName"),  sangaWaraName(day.sangaWara())),
+        coded(QStringLiteral("dasaWara"),   day.dasaWara(),   QStringLiteral("dasaWaraName"),   dasaWaraName(day.dasaWara())),
         {QStringLiteral("sasihDay"), day.sasihDay()},
         {QStringLiteral("penanggal"), day.isPenanggal()},
         {QStringLiteral("sasihDay2"), day.sasihDay2(), {}, {}, second},
         {QStringLiteral("penanggal2"), day.isPenanggal2(), {}, {}, second},
-        coded("sasihMonth", day.sasihMonth(), "sasihName",      sasihName(day.sasihMonth())),
+        coded(QStringLiteral("sasihMonth"), day.sasihMonth(), QStringLiteral("sasihName"),      sasihName(day.sasihMonth())),
         month2 != SdDate::Unset
-            ? coded("sasihMonth2", month2,    "sasihName2",     sasihName(month2))
+            ? coded(QStringLiteral("sasihMonth2"), month2,    QStringLiteral("sasihName2"),     sasihName(month2))
             : DayField{QStringLiteral("sasihMonth2"), month2, QStringLiteral("sasihName2"), {},
                        false, false},
         {QStringLiteral("sasihYear"), day.sasihYear()},
         {QStringLiteral("purnama"), day.isPurnama()},
         {QStringLiteral("tilem"), day.isTilem()},
         {QStringLiteral("ngunaratri"), day.hasSecondSasihDay()},
-        coded("ingkel",     ingkel(day),      "ingkelName",     ingkelName(ingkel(day))),
-        coded("jejepan",    jejepan(day),     "jejepanName",    jejepanName(jejepan(day))),
-        coded("lintang",    lintang(day),     "lintangName",    lintangName(lintang(day))),
-        coded("watekMadya", watekMadya(day),  "watekMadyaName", watekMadyaName(watekMadya(day))),
-        coded("watekAlit",  watekAlit(day),   "watekAlitName",  watekAlitName(watekAlit(day))),
-        coded("pangarasan", pangarasan(day),  "pangarasanName", pangarasanName(pangarasan(day))),
-        coded("pancasuda",  pancasuda(day),   "pancasudaName",  pancasudaName(pancasuda(day))),
-        coded("rakam",      rakam(day),       "rakamName",      rakamName(rakam(day))),
-        coded("zodiak",     zodiak(day),      "zodiakName",     zodiakName(zodiak(day))),
-        coded("ekaJalaRsi", ekaJalaRsiIndex,  "ekaJalaRsiName", ekaJalaRsiName(ekaJalaRsiIndex)),
+        coded(QStringLiteral("ingkel"),     ingkel(day),      QStringLiteral("ingkelName"),     ingkelName(ingkel(day))),
+        coded(QStringLiteral("jejepan"),    jejepan(day),     QStringLiteral("jejepanName"),    jejepanName(jejepan(day))),
+        coded(QStringLiteral("lintang"),    lintang(day),     QStringLiteral("lintangName"),    lintangName(lintang(day))),
+        coded(QStringLiteral("watekMadya"), watekMadya(day),  QStringLiteral("watekMadyaName"), watekMadyaName(watekMadya(day))),
+        coded(QStringLiteral("watekAlit"),  watekAlit(day),   QStringLiteral("watekAlitName"),  watekAlitName(watekAlit(day))),
+        coded(QStringLiteral("pangarasan"), pangarasan(day),  QStringLiteral("pangarasanName"), pangarasanName(pangarasan(day))),
+        coded(QStringLiteral("pancasuda"),  pancasuda(day),   QStringLiteral("pancasudaName"),  pancasudaName(pancasuda(day))),
+        coded(QStringLiteral("rakam"),      rakam(day),       QStringLiteral("rakamName"),      rakamName(rakam(day))),
+        coded(QStringLiteral("zodiak"),     zodiak(day),      QStringLiteral("zodiakName"),     zodiakName(zodiak(day))),
+        coded(QStringLiteral("ekaJalaRsi"), ekaJalaRsiIndex,  QStringLiteral("ekaJalaRsiName"), ekaJalaRsiName(ekaJalaRsiIndex)),
         {QStringLiteral("ekaJalaRsiMeaning"), ekaJalaRsiMeaning(ekaJalaRsiIndex)},
         {QStringLiteral("urip"), day.urip()},
-        {QStringLiteral("dewasa"), dewasaArray(dewasa.itemsOf(day))},
-        {QStringLiteral("events"), eventsArray(events, day), {}, {}, !events.isEmpty()},
+        {QStringLiteral("dewasa"), DayValue::dewasa(dewasa.itemsOf(day))},
+        {QStringLiteral("events"), DayValue::events(eventItems(events, day)), {}, {},
+         !events.isEmpty()},
     };
     // clang-format on
 }
@@ -110,7 +97,7 @@ QJsonObject dayJson(const SdDate &day, DewasaSequence &dewasa, const QList<Event
 {
     QJsonObject object;
     for (const DayField &field : dayFields(day, dewasa, events)) {
-        object.insert(field.key, field.value);
+        object.insert(field.key, field.value.toJson());
         if (!field.nameKey.isEmpty() && field.nameInJson)
             object.insert(field.nameKey, field.name);
     }
@@ -202,40 +189,149 @@ void appendJsonValue(QByteArray &out, const QJsonValue &value)
     }
 }
 
-QStringList listNames(const QJsonArray &list)
+QString readableValue(const DayValue &value)
 {
-    QStringList names;
-    // Dewasa items carry a "name", events a "nama".
-    for (const QJsonValue &item : list) {
-        const QJsonObject object = item.toObject();
-        names << object.value(object.contains(QStringLiteral("name")) ? QStringLiteral("name")
-                                                                      : QStringLiteral("nama"))
-                     .toString();
+    switch (value.kind()) {
+    case DayValue::Kind::Bool:
+        return value.toJson().toBool() ? QStringLiteral("yes") : QStringLiteral("no");
+    case DayValue::Kind::Number:
+        return QString::number(value.toJson().toInt());
+    case DayValue::Kind::Dewasa:
+    case DayValue::Kind::Events:
+        return value.names().join(QStringLiteral(", "));
+    case DayValue::Kind::Text:
+        break;
     }
-    return names;
+    return value.toJson().toString();
 }
 
 QString readable(const DayField &field)
 {
-    const QJsonValue &value = field.value;
     if (!field.nameKey.isEmpty())
         return field.name;
-    if (value.isBool())
-        return value.toBool() ? QStringLiteral("yes") : QStringLiteral("no");
-    if (value.isDouble())
-        return QString::number(value.toInt());
-    if (value.isArray())
-        return listNames(value.toArray()).join(QStringLiteral(", "));
-    return value.toString();
+    return readableValue(field.value);
+}
+
+QByteArray encodedDewasaItem(int item)
+{
+    // Built once, through the same writer as any JSON object.
+    static const QList<QByteArray> encoded = [] {
+        QList<QByteArray> all;
+        for (int i = 0; i < DewasaItemCount; ++i) {
+            QByteArray bytes;
+            appendJsonValue(bytes, QJsonObject{{QStringLiteral("index"), i},
+                                               {QStringLiteral("name"), dewasaName(i)}});
+            all.append(bytes);
+        }
+        return all;
+    }();
+    return encoded.value(item);
 }
 
 } // namespace
 
-void appendJsonPair(QByteArray &line, const QString &key, const QJsonValue &value)
+DayValue DayValue::dewasa(const QList<int> &items)
+{
+    DayValue value;
+    value.m_kind = Kind::Dewasa;
+    value.m_items = items;
+    return value;
+}
+
+DayValue DayValue::events(const QList<DayEventItem> &events)
+{
+    DayValue value;
+    value.m_kind = Kind::Events;
+    value.m_events = events;
+    return value;
+}
+
+// The bytes appendJsonValue() writes for toJson(), without building it.
+void DayValue::appendJson(QByteArray &out) const
+{
+    switch (m_kind) {
+    case Kind::Number:
+        out += QByteArray::number(m_number);
+        return;
+    case Kind::Bool:
+        out += m_number ? "true" : "false";
+        return;
+    case Kind::Text:
+        appendJsonString(out, m_text);
+        return;
+    case Kind::Dewasa:
+        out += '[';
+        for (qsizetype i = 0; i < m_items.size(); ++i) {
+            if (i > 0)
+                out += ',';
+            out += encodedDewasaItem(m_items.at(i));
+        }
+        out += ']';
+        return;
+    case Kind::Events:
+        out += '[';
+        for (qsizetype i = 0; i < m_events.size(); ++i) {
+            const DayEventItem &event = m_events.at(i);
+            // The keys in the (sorted) order of a QJsonObject.
+            out += i > 0 ? ",{\"id\":" : "{\"id\":";
+            out += QByteArray::number(event.id);
+            out += ",\"nama\":";
+            appendJsonString(out, event.nama);
+            out += ",\"tipeEvent\":";
+            out += QByteArray::number(event.tipeEvent);
+            out += ",\"tipeLibur\":";
+            out += QByteArray::number(event.tipeLibur);
+            out += '}';
+        }
+        out += ']';
+        return;
+    }
+}
+
+QJsonValue DayValue::toJson() const
+{
+    switch (m_kind) {
+    case Kind::Number:
+        return m_number;
+    case Kind::Bool:
+        return m_number != 0;
+    case Kind::Text:
+        return m_text;
+    case Kind::Dewasa: {
+        QJsonArray array;
+        for (int item : m_items)
+            array.append(QJsonObject{{QStringLiteral("index"), item},
+                                     {QStringLiteral("name"), dewasaName(item)}});
+        return array;
+    }
+    case Kind::Events: {
+        QJsonArray array;
+        for (const DayEventItem &event : m_events)
+            array.append(QJsonObject{{QStringLiteral("id"), event.id},
+                                     {QStringLiteral("nama"), event.nama},
+                                     {QStringLiteral("tipeEvent"), event.tipeEvent},
+                                     {QStringLiteral("tipeLibur"), event.tipeLibur}});
+        return array;
+    }
+    }
+    return {};
+}
+
+QStringList DayValue::names() const
+{
+    QStringList names;
+    for (int item : m_items)
+        names << dewasaName(item);
+    for (const DayEventItem &event : m_events)
+        names << event.nama;
+    return names;
+}
+
+void appendJsonPair(QByteArray &line, const QString &key, const DayValue &value)
 {
     appendJsonString(line, key);
     line += ':';
-    appendJsonValue(line, value);
+    value.appendJson(line);
 }
 
 QByteArray dayJsonLine(const SdDate &day, DewasaSequence &dewasa, const QList<Event> &events)
@@ -311,18 +407,19 @@ QString csvText(const DayCell &cell)
 {
     if (!cell.inJson)
         return QString();
-    const QJsonValue &value = cell.value;
-    switch (value.type()) {
-    case QJsonValue::Bool:
-        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
-    case QJsonValue::Double: {
+    switch (cell.value.kind()) {
+    case DayValue::Kind::Bool:
+        return cell.value.toJson().toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    case DayValue::Kind::Number: {
         QByteArray number;
-        appendJsonValue(number, value);
+        cell.value.appendJson(number);
         return QString::fromLatin1(number);
     }
-    case QJsonValue::Array:
-        return listNames(value.toArray()).join(QStringLiteral("; "));
-    default:
-        return value.toString();
+    case DayValue::Kind::Dewasa:
+    case DayValue::Kind::Events:
+        return cell.value.names().join(QStringLiteral("; "));
+    case DayValue::Kind::Text:
+        break;
     }
+    return cell.value.toJson().toString();
 }

@@ -17,10 +17,48 @@ class SdDate;
 
 class DewasaSequence;
 
+// One event on a day as the tool lists it, its name expanded for the day.
+struct DayEventItem
+{
+    qint64 id;
+    QString nama;
+    int tipeEvent;
+    int tipeLibur;
+};
+
+// A field's value: a number, a yes/no, a text, the day's dewasa items or
+// its events. Written to JSON straight from here; toJson() for the rest.
+class DayValue
+{
+public:
+    enum class Kind { Number, Bool, Text, Dewasa, Events };
+
+    DayValue(int number) : m_kind(Kind::Number), m_number(number) {}
+    DayValue(bool yes) : m_kind(Kind::Bool), m_number(yes) {}
+    DayValue(const QString &text) : m_kind(Kind::Text), m_text(text) {}
+    static DayValue dewasa(const QList<int> &items);
+    static DayValue events(const QList<DayEventItem> &events);
+
+    Kind kind() const { return m_kind; }
+    void appendJson(QByteArray &out) const;
+    QJsonValue toJson() const;
+    // The names of a list (dewasa item names, event names); empty otherwise.
+    QStringList names() const;
+
+private:
+    DayValue() = default;
+
+    Kind m_kind = Kind::Number;
+    int m_number = 0;
+    QString m_text;
+    QList<int> m_items;
+    QList<DayEventItem> m_events;
+};
+
 struct DayField
 {
     QString key; // the JSON key
-    QJsonValue value;
+    DayValue value;
     // The display name of a code, given in JSON under nameKey right after
     // the code and shown in place of the code in readable text.
     QString nameKey = {};
@@ -42,7 +80,7 @@ const QStringList &dayKeys();
 // there with inJson false.
 struct DayCell
 {
-    QJsonValue value;
+    DayValue value;
     QString readable; // names in place of codes, lists joined with ", "
     bool inJson = true;
     bool inText = true;
@@ -68,7 +106,7 @@ QJsonObject dayJson(const SdDate &day, DewasaSequence &dewasa, const QList<Event
 // dayFields() (a QJsonObject would sort them).
 QByteArray dayJsonLine(const SdDate &day, DewasaSequence &dewasa, const QList<Event> &events);
 // `"key":value` as dayJsonLine() writes each of its pairs.
-void appendJsonPair(QByteArray &line, const QString &key, const QJsonValue &value);
+void appendJsonPair(QByteArray &line, const QString &key, const DayValue &value);
 // One "key: value" line per field, keys aligned, names in place of codes.
 QString dayText(const SdDate &day, DewasaSequence &dewasa, const QList<Event> &events);
 
