@@ -8,16 +8,19 @@
 #include "sddate.h"
 
 #include <algorithm>
+#include <charconv>
+#include <iterator>
 
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QStringList>
 
 namespace {
 
-DayField coded(const QString &key, int code, const QString &nameKey, const QString &name)
+DayField coded(const QString &key, int code, const QString &nameKey, DayValue::NameOf nameOf)
 {
-    return {key, code, nameKey, name};
+    return {key, code, nameKey, DayValue::name(nameOf, code)};
 }
 
 QList<DayEventItem> eventItems(const QList<Event> &events, const SdDate &day)
@@ -49,45 +52,45 @@ QList<DayField> dayFields(const SdDate &day, DewasaSequence &dewasa, const QList
     return {
         {QStringLiteral("date"), day.date().toString(Qt::ISODate)},
         {QStringLiteral("pawukonDay"), day.pawukonDay()},
-        coded(QStringLiteral("wuku"),       day.wuku(),       QStringLiteral("wukuName"),       wukuName(day.wuku())),
-        {QStringLiteral("wukuDeityName"), wukuDeityName(day.wuku())},
-        coded(QStringLiteral("ekaWara"),    day.ekaWara(),    QStringLiteral("ekaWaraName"),    ekaWaraName(day.ekaWara())),
-        coded(QStringLiteral("dwiWara"),    day.dwiWara(),    QStringLiteral("dwiWaraName"),    dwiWaraName(day.dwiWara())),
-        coded(QStringLiteral("triWara"),    day.triWara(),    QStringLiteral("triWaraName"),    triWaraName(day.triWara())),
-        coded(QStringLiteral("caturWara"),  day.caturWara(),  QStringLiteral("caturWaraName"),  caturWaraName(day.caturWara())),
-        coded(QStringLiteral("pancaWara"),  day.pancaWara(),  QStringLiteral("pancaWaraName"),  pancaWaraName(day.pancaWara())),
-        coded(QStringLiteral("sadWara"),    day.sadWara(),    QStringLiteral("sadWaraName"),    sadWaraName(day.sadWara())),
-        coded(QStringLiteral("saptaWara"),  day.saptaWara(),  QStringLiteral("saptaWaraName"),  saptaWaraName(day.saptaWara())),
-        coded(QStringLiteral("astaWara"),   day.astaWara(),   QStringLiteral("astaWaraName"),   astaWaraName(day.astaWara())),
-        coded(QStringLiteral("sangaWara"),  day.sangaWara(),  QStringLiteral("sangaWaraName"),  sangaWaraName(day.sangaWara())),
-        coded(QStringLiteral("dasaWara"),   day.dasaWara(),   QStringLiteral("dasaWaraName"),   dasaWaraName(day.dasaWara())),
+        coded(QStringLiteral("wuku"),       day.wuku(),       QStringLiteral("wukuName"),       wukuName),
+        {QStringLiteral("wukuDeityName"), DayValue::name(wukuDeityName, day.wuku())},
+        coded(QStringLiteral("ekaWara"),    day.ekaWara(),    QStringLiteral("ekaWaraName"),    ekaWaraName),
+        coded(QStringLiteral("dwiWara"),    day.dwiWara(),    QStringLiteral("dwiWaraName"),    dwiWaraName),
+        coded(QStringLiteral("triWara"),    day.triWara(),    QStringLiteral("triWaraName"),    triWaraName),
+        coded(QStringLiteral("caturWara"),  day.caturWara(),  QStringLiteral("caturWaraName"),  caturWaraName),
+        coded(QStringLiteral("pancaWara"),  day.pancaWara(),  QStringLiteral("pancaWaraName"),  pancaWaraName),
+        coded(QStringLiteral("sadWara"),    day.sadWara(),    QStringLiteral("sadWaraName"),    sadWaraName),
+        coded(QStringLiteral("saptaWara"),  day.saptaWara(),  QStringLiteral("saptaWaraName"),  saptaWaraName),
+        coded(QStringLiteral("astaWara"),   day.astaWara(),   QStringLiteral("astaWaraName"),   astaWaraName),
+        coded(QStringLiteral("sangaWara"),  day.sangaWara(),  QStringLiteral("sangaWaraName"),  sangaWaraName),
+        coded(QStringLiteral("dasaWara"),   day.dasaWara(),   QStringLiteral("dasaWaraName"),   dasaWaraName),
         {QStringLiteral("sasihDay"), day.sasihDay()},
         {QStringLiteral("penanggal"), day.isPenanggal()},
-        {QStringLiteral("sasihDay2"), day.sasihDay2(), {}, {}, second},
-        {QStringLiteral("penanggal2"), day.isPenanggal2(), {}, {}, second},
-        coded(QStringLiteral("sasihMonth"), day.sasihMonth(), QStringLiteral("sasihName"),      sasihName(day.sasihMonth())),
+        {QStringLiteral("sasihDay2"), day.sasihDay2(), {}, QString(), second},
+        {QStringLiteral("penanggal2"), day.isPenanggal2(), {}, QString(), second},
+        coded(QStringLiteral("sasihMonth"), day.sasihMonth(), QStringLiteral("sasihName"),      sasihName),
         month2 != SdDate::Unset
-            ? coded(QStringLiteral("sasihMonth2"), month2,    QStringLiteral("sasihName2"),     sasihName(month2))
-            : DayField{QStringLiteral("sasihMonth2"), month2, QStringLiteral("sasihName2"), {},
+            ? coded(QStringLiteral("sasihMonth2"), month2,    QStringLiteral("sasihName2"),     sasihName)
+            : DayField{QStringLiteral("sasihMonth2"), month2, QStringLiteral("sasihName2"), QString(),
                        false, false},
         {QStringLiteral("sasihYear"), day.sasihYear()},
         {QStringLiteral("purnama"), day.isPurnama()},
         {QStringLiteral("tilem"), day.isTilem()},
         {QStringLiteral("ngunaratri"), day.hasSecondSasihDay()},
-        coded(QStringLiteral("ingkel"),     ingkel(day),      QStringLiteral("ingkelName"),     ingkelName(ingkel(day))),
-        coded(QStringLiteral("jejepan"),    jejepan(day),     QStringLiteral("jejepanName"),    jejepanName(jejepan(day))),
-        coded(QStringLiteral("lintang"),    lintang(day),     QStringLiteral("lintangName"),    lintangName(lintang(day))),
-        coded(QStringLiteral("watekMadya"), watekMadya(day),  QStringLiteral("watekMadyaName"), watekMadyaName(watekMadya(day))),
-        coded(QStringLiteral("watekAlit"),  watekAlit(day),   QStringLiteral("watekAlitName"),  watekAlitName(watekAlit(day))),
-        coded(QStringLiteral("pangarasan"), pangarasan(day),  QStringLiteral("pangarasanName"), pangarasanName(pangarasan(day))),
-        coded(QStringLiteral("pancasuda"),  pancasuda(day),   QStringLiteral("pancasudaName"),  pancasudaName(pancasuda(day))),
-        coded(QStringLiteral("rakam"),      rakam(day),       QStringLiteral("rakamName"),      rakamName(rakam(day))),
-        coded(QStringLiteral("zodiak"),     zodiak(day),      QStringLiteral("zodiakName"),     zodiakName(zodiak(day))),
-        coded(QStringLiteral("ekaJalaRsi"), ekaJalaRsiIndex,  QStringLiteral("ekaJalaRsiName"), ekaJalaRsiName(ekaJalaRsiIndex)),
-        {QStringLiteral("ekaJalaRsiMeaning"), ekaJalaRsiMeaning(ekaJalaRsiIndex)},
+        coded(QStringLiteral("ingkel"),     ingkel(day),      QStringLiteral("ingkelName"),     ingkelName),
+        coded(QStringLiteral("jejepan"),    jejepan(day),     QStringLiteral("jejepanName"),    jejepanName),
+        coded(QStringLiteral("lintang"),    lintang(day),     QStringLiteral("lintangName"),    lintangName),
+        coded(QStringLiteral("watekMadya"), watekMadya(day),  QStringLiteral("watekMadyaName"), watekMadyaName),
+        coded(QStringLiteral("watekAlit"),  watekAlit(day),   QStringLiteral("watekAlitName"),  watekAlitName),
+        coded(QStringLiteral("pangarasan"), pangarasan(day),  QStringLiteral("pangarasanName"), pangarasanName),
+        coded(QStringLiteral("pancasuda"),  pancasuda(day),   QStringLiteral("pancasudaName"),  pancasudaName),
+        coded(QStringLiteral("rakam"),      rakam(day),       QStringLiteral("rakamName"),      rakamName),
+        coded(QStringLiteral("zodiak"),     zodiak(day),      QStringLiteral("zodiakName"),     zodiakName),
+        coded(QStringLiteral("ekaJalaRsi"), ekaJalaRsiIndex,  QStringLiteral("ekaJalaRsiName"), ekaJalaRsiName),
+        {QStringLiteral("ekaJalaRsiMeaning"), DayValue::name(ekaJalaRsiMeaning, ekaJalaRsiIndex)},
         {QStringLiteral("urip"), day.urip()},
         {QStringLiteral("dewasa"), DayValue::dewasa(dewasa.itemsOf(day))},
-        {QStringLiteral("events"), DayValue::events(eventItems(events, day)), {}, {},
+        {QStringLiteral("events"), DayValue::events(eventItems(events, day)), {}, QString(),
          !events.isEmpty()},
     };
     // clang-format on
@@ -99,7 +102,7 @@ QJsonObject dayJson(const SdDate &day, DewasaSequence &dewasa, const QList<Event
     for (const DayField &field : dayFields(day, dewasa, events)) {
         object.insert(field.key, field.value.toJson());
         if (!field.nameKey.isEmpty() && field.nameInJson)
-            object.insert(field.nameKey, field.name);
+            object.insert(field.nameKey, field.name.toJson());
     }
     return object;
 }
@@ -200,6 +203,7 @@ QString readableValue(const DayValue &value)
     case DayValue::Kind::Events:
         return value.names().join(QStringLiteral(", "));
     case DayValue::Kind::Text:
+    case DayValue::Kind::Name:
         break;
     }
     return value.toJson().toString();
@@ -207,9 +211,29 @@ QString readableValue(const DayValue &value)
 
 QString readable(const DayField &field)
 {
-    if (!field.nameKey.isEmpty())
-        return field.name;
-    return readableValue(field.value);
+    return readableValue(field.nameKey.isEmpty() ? field.value : field.name);
+}
+
+// As QByteArray::number() writes it, without a temporary array.
+void appendNumber(QByteArray &out, qint64 number)
+{
+    char digits[24];
+    const auto end = std::to_chars(std::begin(digits), std::end(digits), number).ptr;
+    out.append(digits, end - digits);
+}
+
+// Name tables are small and fixed: each name is encoded once.
+QByteArray encodedName(DayValue::NameOf nameOf, int code)
+{
+    static QHash<QPair<quintptr, int>, QByteArray> encoded;
+    const QPair<quintptr, int> key(quintptr(nameOf), code);
+    auto found = encoded.constFind(key);
+    if (found == encoded.cend()) {
+        QByteArray bytes;
+        appendJsonString(bytes, nameOf(code));
+        found = encoded.insert(key, bytes);
+    }
+    return *found;
 }
 
 QByteArray encodedDewasaItem(int item)
@@ -229,6 +253,15 @@ QByteArray encodedDewasaItem(int item)
 }
 
 } // namespace
+
+DayValue DayValue::name(NameOf nameOf, int code)
+{
+    DayValue value;
+    value.m_kind = Kind::Name;
+    value.m_nameOf = nameOf;
+    value.m_number = code;
+    return value;
+}
 
 DayValue DayValue::dewasa(const QList<int> &items)
 {
@@ -251,13 +284,16 @@ void DayValue::appendJson(QByteArray &out) const
 {
     switch (m_kind) {
     case Kind::Number:
-        out += QByteArray::number(m_number);
+        appendNumber(out, m_number);
         return;
     case Kind::Bool:
         out += m_number ? "true" : "false";
         return;
     case Kind::Text:
         appendJsonString(out, m_text);
+        return;
+    case Kind::Name:
+        out += encodedName(m_nameOf, m_number);
         return;
     case Kind::Dewasa:
         out += '[';
@@ -274,13 +310,13 @@ void DayValue::appendJson(QByteArray &out) const
             const DayEventItem &event = m_events.at(i);
             // The keys in the (sorted) order of a QJsonObject.
             out += i > 0 ? ",{\"id\":" : "{\"id\":";
-            out += QByteArray::number(event.id);
+            appendNumber(out, event.id);
             out += ",\"nama\":";
             appendJsonString(out, event.nama);
             out += ",\"tipeEvent\":";
-            out += QByteArray::number(event.tipeEvent);
+            appendNumber(out, event.tipeEvent);
             out += ",\"tipeLibur\":";
-            out += QByteArray::number(event.tipeLibur);
+            appendNumber(out, event.tipeLibur);
             out += '}';
         }
         out += ']';
@@ -297,6 +333,8 @@ QJsonValue DayValue::toJson() const
         return m_number != 0;
     case Kind::Text:
         return m_text;
+    case Kind::Name:
+        return m_nameOf(m_number);
     case Kind::Dewasa: {
         QJsonArray array;
         for (int item : m_items)
@@ -337,7 +375,7 @@ void appendJsonPair(QByteArray &line, const QString &key, const DayValue &value)
 QByteArray dayJsonLine(const SdDate &day, DewasaSequence &dewasa, const QList<Event> &events)
 {
     QByteArray line;
-    line.reserve(512);
+    line.reserve(2048); // a day with every field takes about 1.5 kB
     line += '{';
     bool first = true;
     for (const DayField &field : dayFields(day, dewasa, events)) {
@@ -398,7 +436,7 @@ QList<DayCell> dayCells(const QList<DayField> &fields)
     for (const DayField &field : fields) {
         cells.append({field.value, readable(field), true, field.inText});
         if (!field.nameKey.isEmpty())
-            cells.append({field.name, field.name, field.nameInJson, field.inText});
+            cells.append({field.name, readableValue(field.name), field.nameInJson, field.inText});
     }
     return cells;
 }
@@ -419,6 +457,7 @@ QString csvText(const DayCell &cell)
     case DayValue::Kind::Events:
         return cell.value.names().join(QStringLiteral("; "));
     case DayValue::Kind::Text:
+    case DayValue::Kind::Name:
         break;
     }
     return cell.value.toJson().toString();

@@ -31,11 +31,16 @@ struct DayEventItem
 class DayValue
 {
 public:
-    enum class Kind { Number, Bool, Text, Dewasa, Events };
+    enum class Kind { Number, Bool, Text, Name, Dewasa, Events };
+    // A name table: the name of a code.
+    using NameOf = QString (*)(int);
 
     DayValue(int number) : m_kind(Kind::Number), m_number(number) {}
     DayValue(bool yes) : m_kind(Kind::Bool), m_number(yes) {}
     DayValue(const QString &text) : m_kind(Kind::Text), m_text(text) {}
+    // The name of `code`, looked up only when shown; JSON takes it encoded
+    // once per code.
+    static DayValue name(NameOf nameOf, int code);
     static DayValue dewasa(const QList<int> &items);
     static DayValue events(const QList<DayEventItem> &events);
 
@@ -51,6 +56,7 @@ private:
     Kind m_kind = Kind::Number;
     int m_number = 0;
     QString m_text;
+    NameOf m_nameOf = nullptr;
     QList<int> m_items;
     QList<DayEventItem> m_events;
 };
@@ -62,7 +68,7 @@ struct DayField
     // The display name of a code, given in JSON under nameKey right after
     // the code and shown in place of the code in readable text.
     QString nameKey = {};
-    QString name = {};
+    DayValue name = QString();
     // False for a value that only says "none" (no second lunar number):
     // JSON keeps it, readable text leaves the line out.
     bool inText = true;
