@@ -23,6 +23,24 @@ DayField coded(const QString &key, int code, const QString &nameKey, DayValue::N
     return {key, code, nameKey, DayValue::name(nameOf, code)};
 }
 
+// QDate::toString(Qt::ISODate) for the years it writes as four digits,
+// without its general formatting.
+QString isoDate(const QDate &date)
+{
+    if (date.year() < 1 || date.year() > 9999)
+        return date.toString(Qt::ISODate);
+    const int parts[] = {date.year(), date.month(), date.day()};
+    const int widths[] = {4, 2, 2};
+    QString text(10, QLatin1Char('-'));
+    int at = 0;
+    for (int i = 0; i < 3; ++i) {
+        for (int digit = widths[i] - 1, value = parts[i]; digit >= 0; --digit, value /= 10)
+            text[at + digit] = QLatin1Char(char('0' + value % 10));
+        at += widths[i] + 1;
+    }
+    return text;
+}
+
 QList<DayEventItem> eventItems(const QList<Event> &events, const SdDate &day)
 {
     QList<DayEventItem> items;
@@ -50,7 +68,7 @@ QList<DayField> dayFields(const SdDate &day, DewasaSequence &dewasa, const QList
     const int ekaJalaRsiIndex = ekaJalaRsi(day);
     // clang-format off
     return {
-        {QStringLiteral("date"), day.date().toString(Qt::ISODate)},
+        {QStringLiteral("date"), isoDate(day.date())},
         {QStringLiteral("pawukonDay"), day.pawukonDay()},
         coded(QStringLiteral("wuku"),       day.wuku(),       QStringLiteral("wukuName"),       wukuName),
         {QStringLiteral("wukuDeityName"), DayValue::name(wukuDeityName, day.wuku())},

@@ -12,8 +12,13 @@ struct DayKey
     int month;
     int year;
     int wuku;
+    int triWara;
     int pancaWara;
     int saptaWara;
+    int sasihDay;
+    int sasihDay2;
+    int sasihMonth;
+    int sasihMonth2;
 };
 
 // True when one of these criteria is set and differs from the day, which
@@ -25,7 +30,13 @@ bool ruledOut(const Event &e, const DayKey &k)
         || (e.isTahunMasehiSet() && e.tahunMasehi() != k.year)
         || (e.isWukuSet() && e.wuku() != k.wuku)
         || (e.isPancaWaraSet() && e.pancaWara() != k.pancaWara)
-        || (e.isSaptaWaraSet() && e.saptaWara() != k.saptaWara);
+        || (e.isSaptaWaraSet() && e.saptaWara() != k.saptaWara)
+        || (e.isTriWaraSet() && e.triWara() != k.triWara)
+        // A lunar day or month may match either number of a double day.
+        || (e.isTanggalCakaSet() && e.tanggalCaka() != k.sasihDay
+            && e.tanggalCaka() != k.sasihDay2)
+        || (e.isBulanCakaSet() && e.bulanCaka() != k.sasihMonth
+            && e.bulanCaka() != k.sasihMonth2);
 }
 
 } // namespace
@@ -37,8 +48,10 @@ QList<Event> DayEvents::of(const SdDate &day)
         m_candidates = DbConnection::allEvents();
     }
     const QDate date = day.date();
-    const DayKey key{date.day(), date.month(), date.year(), day.wuku(), day.pancaWara(),
-                     day.saptaWara()};
+    const DayKey key{date.day(),       date.month(),     date.year(),
+                     day.wuku(),       day.triWara(),    day.pancaWara(),
+                     day.saptaWara(),  day.sasihDay(),   day.sasihDay2(),
+                     day.sasihMonth(), day.sasihMonth2()};
     QList<Event> falling;
     for (const Event &event : std::as_const(m_candidates))
         if (!ruledOut(event, key) && event.fallsOn(day))
