@@ -392,18 +392,43 @@ void appendJsonPair(QByteArray &line, const QString &key, const DayValue &value)
 
 QByteArray dayJsonLine(const SdDate &day, DewasaSequence &dewasa, const QList<Event> &events)
 {
+    const QList<DayField> fields = dayFields(day, dewasa, events);
+    // Every day has the same fields in the same order: their keys are
+    // encoded once, each with the separator before it.
+    struct EncodedKeys
+    {
+        QByteArray key;
+        QByteArray nameKey;
+    };
+    static const QList<EncodedKeys> keys = [&fields] {
+        QList<EncodedKeys> all;
+        for (const DayField &field : fields) {
+            EncodedKeys encoded;
+            if (!all.isEmpty())
+                encoded.key += ',';
+            appendJsonString(encoded.key, field.key);
+            encoded.key += ':';
+            if (!field.nameKey.isEmpty()) {
+                encoded.nameKey += ',';
+                appendJsonString(encoded.nameKey, field.nameKey);
+                encoded.nameKey += ':';
+            }
+            all.append(encoded);
+        }
+        return all;
+    }();
+    Q_ASSERT(keys.size() == fields.size());
+
     QByteArray line;
     line.reserve(2048); // a day with every field takes about 1.5 kB
     line += '{';
-    bool first = true;
-    for (const DayField &field : dayFields(day, dewasa, events)) {
-        if (!first)
-            line += ',';
-        first = false;
-        appendJsonPair(line, field.key, field.value);
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        const DayField &field = fields.at(i);
+        line += keys.at(i).key;
+        field.value.appendJson(line);
         if (!field.nameKey.isEmpty() && field.nameInJson) {
-            line += ',';
-            appendJsonPair(line, field.nameKey, field.name);
+            line += keys.at(i).nameKey;
+            field.name.appendJson(line);
         }
     }
     line += "}\n";

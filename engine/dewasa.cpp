@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <array>
+#include <bitset>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <unordered_map>
 
 namespace {
 
@@ -653,15 +655,52 @@ bool itemHolds(const ItemRule &item, const DayKey &k)
     return false;
 }
 
+// Items without a lunar term in any alternative: decided by the Pawukon
+// cycles alone.
+constexpr std::array<bool, DewasaItemCount> pawukonOnlyItems()
+{
+    std::array<bool, DewasaItemCount> only{};
+    for (int i = 0; i < DewasaItemCount; ++i) {
+        const ItemRule &item = Rules.items[std::size_t(i)];
+        bool lunar = false;
+        for (int a = item.firstAlternative; a < item.firstAlternative + item.alternativeCount; ++a)
+            lunar = lunar || Rules.alternatives[std::size_t(a)].lunarCount > 0;
+        only[std::size_t(i)] = !lunar;
+    }
+    return only;
+}
+
+constexpr std::array<bool, DewasaItemCount> PawukonOnly = pawukonOnlyItems();
+
+using ItemSet = std::bitset<DewasaItemCount>;
+
+// The Pawukon-only items holding for a packed cycle key: one of the 210
+// Pawukon days, decided once per run.
+const ItemSet &pawukonOnlyHits(const DayKey &k)
+{
+    thread_local std::unordered_map<std::uint64_t, ItemSet> decided;
+    auto found = decided.find(k.pawukon);
+    if (found == decided.end()) {
+        ItemSet hits;
+        for (int i = 0; i < DewasaItemCount; ++i)
+            hits[std::size_t(i)] =
+                PawukonOnly[std::size_t(i)] && itemHolds(Rules.items[std::size_t(i)], k);
+        found = decided.emplace(k.pawukon, hits).first;
+    }
+    return found->second;
+}
+
 } // namespace
 
 QList<int> dewasaItems(const SdDate &day)
 {
     const DayKey k = keyOf(day);
+    const ItemSet &pawukonHits = pawukonOnlyHits(k);
     std::array<unsigned char, DewasaItemCount> hits;
     int count = 0;
     for (int i = 0; i < DewasaItemCount; ++i)
-        if (itemHolds(Rules.items[std::size_t(i)], k))
+        if (PawukonOnly[std::size_t(i)] ? pawukonHits[std::size_t(i)]
+                                        : itemHolds(Rules.items[std::size_t(i)], k))
             hits[std::size_t(count++)] = static_cast<unsigned char>(i);
     QList<int> result;
     result.reserve(count);
