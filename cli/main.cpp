@@ -21,6 +21,7 @@
 #include "icsexport.h"
 #include "sddate.h"
 #include "placeholders.h"
+#include "terminalprogress.h"
 #include "yearcontext.h"
 
 #include <QCoreApplication>
@@ -66,6 +67,9 @@ const char Usage[] =
     "                            --balinese-dates adds one entry a day naming its\n"
     "                            Balinese date\n"
     "  --help                    this text\n"
+    "\n"
+    "A long range (days, ics) shows its progress on stderr when stderr is a\n"
+    "terminal, and nothing otherwise.\n"
     "\n"
     "Readable output shows names. JSON gives every code with its name beside\n"
     "it (\"wuku\" and \"wukuName\", ...): wewaran by urip (Dadi = 18), wuku\n"
@@ -128,12 +132,16 @@ int runDays(const QDate &from, const QDate &to, const DayOutput &format)
     DaySequence days;
     DewasaSequence dewasa;
     DayEvents events;
+    TerminalProgress progress(from.daysTo(to) + 1);
     out.write(format.header());
-    for (QDate date = from; date <= to; date = date.addDays(1)) {
+    qint64 done = 0;
+    for (QDate date = from; date <= to; date = date.addDays(1), ++done) {
         if (date != from)
             out.write(format.separator());
         const SdDate day = days.day(date);
         out.write(format.day(day, dewasa, events.of(day)));
+        if (done % 1024 == 0)
+            progress.update(done);
     }
     return 0;
 }
@@ -335,6 +343,11 @@ int runIcs(const Request &request)
                  : request.ownEvents ? IcsExport::Scope::OwnEvents
                                      : IcsExport::Scope::AllEvents);
     ics.setDayEntries(request.balineseDates);
+    TerminalProgress progress(dates.first().daysTo(dates.last()) + 1);
+    ics.setProgress([&progress](qint64 done, qint64) {
+        progress.update(done);
+        return true;
+    });
     bool written = false;
     if (request.output.isEmpty()) {
         QFile out;

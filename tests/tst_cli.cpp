@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -223,6 +224,7 @@ private slots:
     void csvRoundTrip();
     void unknownFields();
     void icsCommand();
+    void progressOnlyOnATerminal();
     void usesTheDatabaseOfHome();
     void concurrentRunsStoreEachYearOnce_data();
     void concurrentRunsStoreEachYearOnce();
@@ -793,6 +795,33 @@ void tst_Cli::icsCommand()
                                   m_home.path());
     QCOMPARE(unwritable.exitCode, 1);
     QVERIFY(unwritable.err.startsWith("sundrela-cli: "));
+}
+
+// A long range shows progress on stderr when it is a terminal (script(1)
+// gives the run one), and nothing when stderr is a pipe.
+void tst_Cli::progressOnlyOnATerminal()
+{
+    const QString script = QStandardPaths::findExecutable("script");
+    if (script.isEmpty())
+        QSKIP("script(1) is not installed");
+    const QStringList range = {"days", "1601-01-01", "2300-12-31", "--csv", "--fields", "date"};
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("HOME", m_home.path());
+    process.setProcessEnvironment(environment);
+    process.start(script, {"-qec", QStringLiteral(SD_CLI_PATH " ") + range.join(' ') + " >/dev/null",
+                           "/dev/null"});
+    QVERIFY(process.waitForFinished(120000));
+    QCOMPARE(process.exitCode(), 0);
+    const QByteArray terminal = process.readAllStandardOutput();
+    QVERIFY2(terminal.startsWith("\rsundrela-cli: "), terminal.left(80).constData());
+    QVERIFY(terminal.contains(" of 255669 days ("));
+    QVERIFY(terminal.endsWith("\r\033[K"));
+
+    const Run piped = runCli(range, m_home.path());
+    QCOMPARE(piped.exitCode, 0);
+    QVERIFY(piped.err.isEmpty());
+    QCOMPARE(piped.out.count('\n'), 255670);
 }
 
 void tst_Cli::usesTheDatabaseOfHome()
