@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <charconv>
 #include <iterator>
+#include <string>
+#include <vector>
 
 #include <QHash>
 #include <QJsonArray>
@@ -127,7 +129,9 @@ QJsonObject dayJson(const SdDate &day, DewasaSequence &dewasa, const QList<Event
 
 namespace {
 
-void appendJsonString(QByteArray &out, const QString &text)
+// Into a QByteArray or a std::string (the day line, cheaper to append to).
+template <typename Buffer>
+void appendJsonString(Buffer &out, const QString &text)
 {
     // Plain ASCII, the common case (every key, every date), goes straight in.
     const bool plain = std::all_of(text.cbegin(), text.cend(), [](QChar c) {
@@ -135,8 +139,8 @@ void appendJsonString(QByteArray &out, const QString &text)
             && c != QLatin1Char('\\');
     });
     if (plain) {
-        const qsizetype at = out.size();
-        out.resize(at + text.size() + 2);
+        const auto at = out.size();
+        out.resize(at + decltype(at)(text.size()) + 2);
         char *p = out.data() + at;
         *p++ = '"';
         for (const QChar c : text)
@@ -162,7 +166,8 @@ void appendJsonString(QByteArray &out, const QString &text)
         }
     }
     escaped += QLatin1Char('"');
-    out += escaped.toUtf8();
+    const QByteArray utf8 = escaped.toUtf8();
+    out.append(utf8.constData(), decltype(out.size())(utf8.size()));
 }
 
 void appendJsonValue(QByteArray &out, const QJsonValue &value)
@@ -233,41 +238,42 @@ QString readable(const DayField &field)
 }
 
 // As QByteArray::number() writes it, without a temporary array.
-void appendNumber(QByteArray &out, qint64 number)
+void appendNumber(std::string &out, qint64 number)
 {
     char digits[24];
     const auto end = std::to_chars(std::begin(digits), std::end(digits), number).ptr;
-    out.append(digits, end - digits);
+    out.append(digits, std::size_t(end - digits));
 }
 
 // Name tables are small and fixed: each name is encoded once.
-QByteArray encodedName(DayValue::NameOf nameOf, int code)
+const std::string &encodedName(DayValue::NameOf nameOf, int code)
 {
-    static QHash<QPair<quintptr, int>, QByteArray> encoded;
+    static QHash<QPair<quintptr, int>, std::string> encoded;
     const QPair<quintptr, int> key(quintptr(nameOf), code);
     auto found = encoded.constFind(key);
     if (found == encoded.cend()) {
-        QByteArray bytes;
+        std::string bytes;
         appendJsonString(bytes, nameOf(code));
         found = encoded.insert(key, bytes);
     }
     return *found;
 }
 
-QByteArray encodedDewasaItem(int item)
+const std::string &encodedDewasaItem(int item)
 {
     // Built once, through the same writer as any JSON object.
-    static const QList<QByteArray> encoded = [] {
-        QList<QByteArray> all;
+    static const std::vector<std::string> encoded = [] {
+        std::vector<std::string> all;
         for (int i = 0; i < DewasaItemCount; ++i) {
             QByteArray bytes;
             appendJsonValue(bytes, QJsonObject{{QStringLiteral("index"), i},
                                                {QStringLiteral("name"), dewasaName(i)}});
-            all.append(bytes);
+            all.push_back(bytes.toStdString());
         }
         return all;
     }();
-    return encoded.value(item);
+    static const std::string none;
+    return item >= 0 && item < DewasaItemCount ? encoded[std::size_t(item)] : none;
 }
 
 } // namespace
@@ -298,7 +304,7 @@ DayValue DayValue::events(const QList<DayEventItem> &events)
 }
 
 // The bytes appendJsonValue() writes for toJson(), without building it.
-void DayValue::appendJson(QByteArray &out) const
+void DayValue::appendJson(std::string &out) const
 {
     switch (m_kind) {
     case Kind::Number:
@@ -385,9 +391,11 @@ QStringList DayValue::names() const
 
 void appendJsonPair(QByteArray &line, const QString &key, const DayValue &value)
 {
-    appendJsonString(line, key);
-    line += ':';
-    value.appendJson(line);
+    std::string pair;
+    appendJsonString(pair, key);
+    pair += ':';
+    value.appendJson(pair);
+    line.append(pair.data(), qsizetype(pair.size()));
 }
 
 QByteArray dayJsonLine(const SdDate &day, DewasaSequence &dewasa, const QList<Event> &events)
@@ -397,8 +405,8 @@ QByteArray dayJsonLine(const SdDate &day, DewasaSequence &dewasa, const QList<Ev
     // encoded once, each with the separator before it.
     struct EncodedKeys
     {
-        QByteArray key;
-        QByteArray nameKey;
+        std::string key;
+        std::string nameKey;
     };
     static const QList<EncodedKeys> keys = [&fields] {
         QList<EncodedKeys> all;
@@ -419,7 +427,7 @@ QByteArray dayJsonLine(const SdDate &day, DewasaSequence &dewasa, const QList<Ev
     }();
     Q_ASSERT(keys.size() == fields.size());
 
-    QByteArray line;
+    std::string line;
     line.reserve(2048); // a day with every field takes about 1.5 kB
     line += '{';
     for (qsizetype i = 0; i < fields.size(); ++i) {
@@ -432,7 +440,7 @@ QByteArray dayJsonLine(const SdDate &day, DewasaSequence &dewasa, const QList<Ev
         }
     }
     line += "}\n";
-    return line;
+    return QByteArray(line.data(), qsizetype(line.size()));
 }
 
 QString dayText(const SdDate &day, DewasaSequence &dewasa, const QList<Event> &events)
@@ -492,9 +500,9 @@ QString csvText(const DayCell &cell)
     case DayValue::Kind::Bool:
         return cell.value.toJson().toBool() ? QStringLiteral("true") : QStringLiteral("false");
     case DayValue::Kind::Number: {
-        QByteArray number;
+        std::string number;
         cell.value.appendJson(number);
-        return QString::fromLatin1(number);
+        return QString::fromStdString(number);
     }
     case DayValue::Kind::Dewasa:
     case DayValue::Kind::Events:

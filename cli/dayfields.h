@@ -13,6 +13,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <string>
+
 class SdDate;
 
 class DewasaSequence;
@@ -45,7 +47,7 @@ public:
     static DayValue events(const QList<DayEventItem> &events);
 
     Kind kind() const { return m_kind; }
-    void appendJson(QByteArray &out) const;
+    void appendJson(std::string &out) const;
     QJsonValue toJson() const;
     // The names of a list (dewasa item names, event names); empty otherwise.
     QStringList names() const;
