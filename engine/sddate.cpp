@@ -522,28 +522,28 @@ namespace {
 // A sasih has at most 30 days; the cap only guards against an unset month.
 constexpr int MaxMonthVisit = 32;
 
-// Visits the days of the sasih holding `day`, from the day backwards (one
-// full reckoning each) and then forwards (one step each), until `holds` is
-// true for one of them.
+// Visits the days of the sasih holding `day` (the unbroken run of days with
+// its month, at most MaxMonthVisit either side) until `holds` is true for one
+// of them. One reckoning, then one step a day.
 template <typename Predicate>
 bool someDayOfSasih(const SdDate &day, Predicate holds)
 {
-    for (int offset = 0; offset >= -MaxMonthVisit; --offset) {
-        const SdDate other = day.addDays(offset);
-        if (other.sasihMonth() != day.sasihMonth())
-            break;
-        if (holds(other))
-            return true;
-    }
-    SdDate other = day;
-    for (int offset = 1; offset <= MaxMonthVisit; ++offset) {
+    bool heldBefore = false; // by a day of the run before `day`
+    SdDate other = day.addDays(-MaxMonthVisit);
+    for (int offset = -MaxMonthVisit; offset <= MaxMonthVisit; ++offset) {
+        const bool inMonth = other.sasihMonth() == day.sasihMonth();
+        if (offset < 0) {
+            // Another month between here and `day` cuts off what came before.
+            heldBefore = inMonth && (heldBefore || holds(other));
+        } else {
+            if (!inMonth || heldBefore)
+                return heldBefore;
+            if (holds(other))
+                return true;
+        }
         other = other.nextDay();
-        if (other.sasihMonth() != day.sasihMonth())
-            break;
-        if (holds(other))
-            return true;
     }
-    return false;
+    return heldBefore;
 }
 
 bool hasSasih(const SdDate &day)
