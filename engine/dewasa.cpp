@@ -641,52 +641,62 @@ bool anyHolds(const std::array<Pattern, N> &patterns, int first, int count, cons
     return false;
 }
 
-bool itemHolds(const ItemRule &item, const DayKey &k)
+// An alternative holds when its Pawukon list and its lunar list both hold
+// (an empty list always does). The Pawukon side depends on the cycle key
+// alone (one of 210 days), the lunar side on the lunar date alone (a few
+// hundred values): each side is decided once per key and run, and a day
+// only joins the two.
+constexpr int AlternativeCount = int(Rules.alternatives.size());
+using AlternativeSet = std::bitset<std::size_t(AlternativeCount)>;
+
+template <typename Side>
+AlternativeSet holdingAlternatives(Side side)
 {
-    for (int a = item.firstAlternative; a < item.firstAlternative + item.alternativeCount; ++a) {
-        const Alternative &alt = Rules.alternatives[std::size_t(a)];
-        // Lunar lists are short and rarely hold: test them first.
-        if (alt.lunarCount > 0 && !anyHolds(Rules.lunar, alt.firstLunar, alt.lunarCount, k))
-            continue;
-        if (alt.pawukonCount > 0 && !anyHolds(Rules.pawukon, alt.firstPawukon, alt.pawukonCount, k))
-            continue;
-        return true;
-    }
-    return false;
+    AlternativeSet set;
+    for (int a = 0; a < AlternativeCount; ++a)
+        set[std::size_t(a)] = side(Rules.alternatives[std::size_t(a)]);
+    return set;
 }
 
-// Items without a lunar term in any alternative: decided by the Pawukon
-// cycles alone.
-constexpr std::array<bool, DewasaItemCount> pawukonOnlyItems()
+const AlternativeSet &pawukonSide(const DayKey &k)
 {
-    std::array<bool, DewasaItemCount> only{};
-    for (int i = 0; i < DewasaItemCount; ++i) {
-        const ItemRule &item = Rules.items[std::size_t(i)];
-        bool lunar = false;
-        for (int a = item.firstAlternative; a < item.firstAlternative + item.alternativeCount; ++a)
-            lunar = lunar || Rules.alternatives[std::size_t(a)].lunarCount > 0;
-        only[std::size_t(i)] = !lunar;
-    }
-    return only;
-}
-
-constexpr std::array<bool, DewasaItemCount> PawukonOnly = pawukonOnlyItems();
-
-using ItemSet = std::bitset<DewasaItemCount>;
-
-// The Pawukon-only items holding for a packed cycle key: one of the 210
-// Pawukon days, decided once per run.
-const ItemSet &pawukonOnlyHits(const DayKey &k)
-{
-    thread_local std::unordered_map<std::uint64_t, ItemSet> decided;
+    thread_local std::unordered_map<std::uint64_t, AlternativeSet> decided;
     auto found = decided.find(k.pawukon);
-    if (found == decided.end()) {
-        ItemSet hits;
-        for (int i = 0; i < DewasaItemCount; ++i)
-            hits[std::size_t(i)] =
-                PawukonOnly[std::size_t(i)] && itemHolds(Rules.items[std::size_t(i)], k);
-        found = decided.emplace(k.pawukon, hits).first;
+    if (found == decided.end())
+        found = decided
+                    .emplace(k.pawukon, holdingAlternatives([&k](const Alternative &alt) {
+                        return alt.pawukonCount == 0
+                            || anyHolds(Rules.pawukon, alt.firstPawukon, alt.pawukonCount, k);
+                    }))
+                    .first;
+    return found->second;
+}
+
+// Everything the lunar patterns read, in one number.
+std::uint64_t lunarKey(const DayKey &k)
+{
+    std::uint64_t key = std::uint64_t(k.lunarCount);
+    for (int i = 0; i < 2; ++i) {
+        const bool used = i < k.lunarCount;
+        key = key << 8 | std::uint8_t(used ? k.number[std::size_t(i)] : 0);
+        key = key << 1 | std::uint64_t(used && k.penanggal[std::size_t(i)]);
+        key = key << 8 | std::uint8_t(k.month[std::size_t(i)] + 1); // -1 .. 33
     }
+    return key;
+}
+
+const AlternativeSet &lunarSide(const DayKey &k)
+{
+    thread_local std::unordered_map<std::uint64_t, AlternativeSet> decided;
+    const std::uint64_t key = lunarKey(k);
+    auto found = decided.find(key);
+    if (found == decided.end())
+        found = decided
+                    .emplace(key, holdingAlternatives([&k](const Alternative &alt) {
+                        return alt.lunarCount == 0
+                            || anyHolds(Rules.lunar, alt.firstLunar, alt.lunarCount, k);
+                    }))
+                    .first;
     return found->second;
 }
 
@@ -695,13 +705,18 @@ const ItemSet &pawukonOnlyHits(const DayKey &k)
 QList<int> dewasaItems(const SdDate &day)
 {
     const DayKey k = keyOf(day);
-    const ItemSet &pawukonHits = pawukonOnlyHits(k);
+    const AlternativeSet holding = pawukonSide(k) & lunarSide(k);
     std::array<unsigned char, DewasaItemCount> hits;
     int count = 0;
-    for (int i = 0; i < DewasaItemCount; ++i)
-        if (PawukonOnly[std::size_t(i)] ? pawukonHits[std::size_t(i)]
-                                        : itemHolds(Rules.items[std::size_t(i)], k))
-            hits[std::size_t(count++)] = static_cast<unsigned char>(i);
+    for (int i = 0; i < DewasaItemCount; ++i) {
+        const ItemRule &item = Rules.items[std::size_t(i)];
+        for (int a = item.firstAlternative; a < item.firstAlternative + item.alternativeCount; ++a) {
+            if (holding[std::size_t(a)]) {
+                hits[std::size_t(count++)] = static_cast<unsigned char>(i);
+                break;
+            }
+        }
+    }
     QList<int> result;
     result.reserve(count);
     for (int i = 0; i < count; ++i)
