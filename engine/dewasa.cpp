@@ -647,14 +647,44 @@ bool anyHolds(const std::array<Pattern, N> &patterns, int first, int count, cons
 // hundred values): each side is decided once per key and run, and a day
 // only joins the two.
 constexpr int AlternativeCount = int(Rules.alternatives.size());
-using AlternativeSet = std::bitset<std::size_t(AlternativeCount)>;
+
+// A set of alternatives, one bit each, read a word at a time.
+struct AlternativeSet
+{
+    std::array<std::uint64_t, std::size_t(AlternativeCount + 63) / 64> words{};
+
+    void insert(int a) { words[std::size_t(a) / 64] |= std::uint64_t(1) << (a % 64); }
+    AlternativeSet operator&(const AlternativeSet &other) const
+    {
+        AlternativeSet both;
+        for (std::size_t w = 0; w < words.size(); ++w)
+            both.words[w] = words[w] & other.words[w];
+        return both;
+    }
+};
+
+// The item each alternative belongs to.
+constexpr std::array<unsigned char, std::size_t(AlternativeCount)> alternativeItems()
+{
+    std::array<unsigned char, std::size_t(AlternativeCount)> owner{};
+    for (int i = 0; i < DewasaItemCount; ++i) {
+        const ItemRule &item = Rules.items[std::size_t(i)];
+        for (int a = item.firstAlternative; a < item.firstAlternative + item.alternativeCount; ++a)
+            owner[std::size_t(a)] = static_cast<unsigned char>(i);
+    }
+    return owner;
+}
+
+constexpr auto AlternativeItem = alternativeItems();
+static_assert(DewasaItemCount <= 256, "an item index must fit its byte");
 
 template <typename Side>
 AlternativeSet holdingAlternatives(Side side)
 {
     AlternativeSet set;
     for (int a = 0; a < AlternativeCount; ++a)
-        set[std::size_t(a)] = side(Rules.alternatives[std::size_t(a)]);
+        if (side(Rules.alternatives[std::size_t(a)]))
+            set.insert(a);
     return set;
 }
 
@@ -706,17 +736,19 @@ QList<int> dewasaItems(const SdDate &day)
 {
     const DayKey k = keyOf(day);
     const AlternativeSet holding = pawukonSide(k) & lunarSide(k);
-    std::array<unsigned char, DewasaItemCount> hits;
-    int count = 0;
-    for (int i = 0; i < DewasaItemCount; ++i) {
-        const ItemRule &item = Rules.items[std::size_t(i)];
-        for (int a = item.firstAlternative; a < item.firstAlternative + item.alternativeCount; ++a) {
-            if (holding[std::size_t(a)]) {
-                hits[std::size_t(count++)] = static_cast<unsigned char>(i);
-                break;
-            }
+    // Few alternatives hold on a day: visit only those, marking their items.
+    std::bitset<DewasaItemCount> items;
+    for (std::size_t w = 0; w < holding.words.size(); ++w) {
+        for (std::uint64_t bits = holding.words[w]; bits != 0; bits &= bits - 1) {
+            const std::size_t a = w * 64 + std::size_t(__builtin_ctzll(bits));
+            items.set(AlternativeItem[a]);
         }
     }
+    std::array<unsigned char, DewasaItemCount> hits;
+    int count = 0;
+    for (int i = 0; i < DewasaItemCount; ++i)
+        if (items[std::size_t(i)])
+            hits[std::size_t(count++)] = static_cast<unsigned char>(i);
     QList<int> result;
     result.reserve(count);
     for (int i = 0; i < count; ++i)
