@@ -8,12 +8,12 @@
 #include "sddate.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <iterator>
 #include <string>
 #include <vector>
 
-#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QStringList>
@@ -29,9 +29,10 @@ DayField coded(const QString &key, int code, const QString &nameKey, DayValue::N
 // without its general formatting.
 QString isoDate(const QDate &date)
 {
-    if (date.year() < 1 || date.year() > 9999)
+    int parts[3];
+    date.getDate(&parts[0], &parts[1], &parts[2]); // one calendar lookup, not three
+    if (parts[0] < 1 || parts[0] > 9999)
         return date.toString(Qt::ISODate);
-    const int parts[] = {date.year(), date.month(), date.day()};
     const int widths[] = {4, 2, 2};
     QString text(10, QLatin1Char('-'));
     int at = 0;
@@ -246,17 +247,43 @@ void appendNumber(std::string &out, qint64 number)
 }
 
 // Name tables are small and fixed: each name is encoded once.
+// A code below -1 never comes from the reckoning; encoded each time.
+const std::string &encodedOutOfTable(DayValue::NameOf nameOf, int code)
+{
+    thread_local std::string bytes;
+    bytes.clear();
+    appendJsonString(bytes, nameOf(code));
+    return bytes;
+}
+
 const std::string &encodedName(DayValue::NameOf nameOf, int code)
 {
-    static QHash<QPair<quintptr, int>, std::string> encoded;
-    const QPair<quintptr, int> key(quintptr(nameOf), code);
-    auto found = encoded.constFind(key);
-    if (found == encoded.cend()) {
-        std::string bytes;
-        appendJsonString(bytes, nameOf(code));
-        found = encoded.insert(key, bytes);
+    // One slot per name table (a few dozen), found by its address; in it
+    // the encoded names by code (from -1, "none").
+    struct Table
+    {
+        DayValue::NameOf nameOf = nullptr;
+        std::vector<std::string> byCode;
+        std::vector<bool> known;
+    };
+    static std::array<Table, 128> tables;
+    std::size_t slot = (quintptr(nameOf) >> 4) % tables.size();
+    while (tables[slot].nameOf && tables[slot].nameOf != nameOf)
+        slot = (slot + 1) % tables.size();
+    Table &table = tables[slot];
+    table.nameOf = nameOf;
+    const std::size_t at = std::size_t(code + 1);
+    if (code < -1)
+        return encodedOutOfTable(nameOf, code);
+    if (at >= table.byCode.size()) {
+        table.byCode.resize(at + 1);
+        table.known.resize(at + 1);
     }
-    return *found;
+    if (!table.known[at]) {
+        appendJsonString(table.byCode[at], nameOf(code));
+        table.known[at] = true;
+    }
+    return table.byCode[at];
 }
 
 const std::string &encodedDewasaItem(int item)

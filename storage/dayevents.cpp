@@ -47,8 +47,9 @@ QList<Event> DayEvents::of(const SdDate &day)
         m_read = true;
         m_candidates = DbConnection::allEvents();
     }
-    const QDate date = day.date();
-    const DayKey key{date.day(),       date.month(),     date.year(),
+    int year = 0, month = 0, dayOfMonth = 0;
+    day.date().getDate(&year, &month, &dayOfMonth);
+    const DayKey key{dayOfMonth,       month,            year,
                      day.wuku(),       day.triWara(),    day.pancaWara(),
                      day.saptaWara(),  day.sasihDay(),   day.sasihDay2(),
                      day.sasihMonth(), day.sasihMonth2()};
