@@ -27,13 +27,16 @@ void BM_DaysEveryField(benchmark::State &state)
     Database database;
     const DayOutput output(DayOutput::Format::Json, {});
     qint64 bytes = 0;
+    std::string line;
     for (auto _ : state) {
         DaySequence days;
         DewasaSequence dewasa;
         DayEvents events;
         for (QDate date = First; date <= Last; date = date.addDays(1)) {
             const SdDate day = days.day(date);
-            bytes += output.day(day, dewasa, events.of(day)).size();
+            line.clear();
+            output.appendDay(line, day, dewasa, events.of(day));
+            bytes += qint64(line.size());
         }
     }
     state.SetItemsProcessed(state.iterations() * (First.daysTo(Last) + 1));

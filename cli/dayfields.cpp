@@ -66,55 +66,59 @@ QJsonObject dayEventJson(const Event &event, const SdDate &day)
 
 QList<DayField> dayFields(const SdDate &day, DewasaSequence &dewasa, const QList<Event> &events)
 {
+    constexpr qsizetype FieldCount = 38;
     const int month2 = day.sasihMonth2();
     const bool second = day.hasSecondSasihDay();
     const int ekaJalaRsiIndex = ekaJalaRsi(day);
+    // Appended one by one: a braced list would be copied into the list.
+    QList<DayField> fields;
+    fields.reserve(FieldCount);
     // clang-format off
-    return {
-        {QStringLiteral("date"), isoDate(day.date())},
-        {QStringLiteral("pawukonDay"), day.pawukonDay()},
-        coded(QStringLiteral("wuku"),       day.wuku(),       QStringLiteral("wukuName"),       wukuName),
-        {QStringLiteral("wukuDeityName"), DayValue::name(wukuDeityName, day.wuku())},
-        coded(QStringLiteral("ekaWara"),    day.ekaWara(),    QStringLiteral("ekaWaraName"),    ekaWaraName),
-        coded(QStringLiteral("dwiWara"),    day.dwiWara(),    QStringLiteral("dwiWaraName"),    dwiWaraName),
-        coded(QStringLiteral("triWara"),    day.triWara(),    QStringLiteral("triWaraName"),    triWaraName),
-        coded(QStringLiteral("caturWara"),  day.caturWara(),  QStringLiteral("caturWaraName"),  caturWaraName),
-        coded(QStringLiteral("pancaWara"),  day.pancaWara(),  QStringLiteral("pancaWaraName"),  pancaWaraName),
-        coded(QStringLiteral("sadWara"),    day.sadWara(),    QStringLiteral("sadWaraName"),    sadWaraName),
-        coded(QStringLiteral("saptaWara"),  day.saptaWara(),  QStringLiteral("saptaWaraName"),  saptaWaraName),
-        coded(QStringLiteral("astaWara"),   day.astaWara(),   QStringLiteral("astaWaraName"),   astaWaraName),
-        coded(QStringLiteral("sangaWara"),  day.sangaWara(),  QStringLiteral("sangaWaraName"),  sangaWaraName),
-        coded(QStringLiteral("dasaWara"),   day.dasaWara(),   QStringLiteral("dasaWaraName"),   dasaWaraName),
-        {QStringLiteral("sasihDay"), day.sasihDay()},
-        {QStringLiteral("penanggal"), day.isPenanggal()},
-        {QStringLiteral("sasihDay2"), day.sasihDay2(), {}, QString(), second},
-        {QStringLiteral("penanggal2"), day.isPenanggal2(), {}, QString(), second},
-        coded(QStringLiteral("sasihMonth"), day.sasihMonth(), QStringLiteral("sasihName"),      sasihName),
-        month2 != SdDate::Unset
-            ? coded(QStringLiteral("sasihMonth2"), month2,    QStringLiteral("sasihName2"),     sasihName)
-            : DayField{QStringLiteral("sasihMonth2"), month2, QStringLiteral("sasihName2"), QString(),
-                       false, false},
-        {QStringLiteral("sasihYear"), day.sasihYear()},
-        {QStringLiteral("purnama"), day.isPurnama()},
-        {QStringLiteral("tilem"), day.isTilem()},
-        {QStringLiteral("ngunaratri"), day.hasSecondSasihDay()},
-        coded(QStringLiteral("ingkel"),     ingkel(day),      QStringLiteral("ingkelName"),     ingkelName),
-        coded(QStringLiteral("jejepan"),    jejepan(day),     QStringLiteral("jejepanName"),    jejepanName),
-        coded(QStringLiteral("lintang"),    lintang(day),     QStringLiteral("lintangName"),    lintangName),
-        coded(QStringLiteral("watekMadya"), watekMadya(day),  QStringLiteral("watekMadyaName"), watekMadyaName),
-        coded(QStringLiteral("watekAlit"),  watekAlit(day),   QStringLiteral("watekAlitName"),  watekAlitName),
-        coded(QStringLiteral("pangarasan"), pangarasan(day),  QStringLiteral("pangarasanName"), pangarasanName),
-        coded(QStringLiteral("pancasuda"),  pancasuda(day),   QStringLiteral("pancasudaName"),  pancasudaName),
-        coded(QStringLiteral("rakam"),      rakam(day),       QStringLiteral("rakamName"),      rakamName),
-        coded(QStringLiteral("zodiak"),     zodiak(day),      QStringLiteral("zodiakName"),     zodiakName),
-        coded(QStringLiteral("ekaJalaRsi"), ekaJalaRsiIndex,  QStringLiteral("ekaJalaRsiName"), ekaJalaRsiName),
-        {QStringLiteral("ekaJalaRsiMeaning"), DayValue::name(ekaJalaRsiMeaning, ekaJalaRsiIndex)},
-        {QStringLiteral("urip"), day.urip()},
-        {QStringLiteral("dewasa"), DayValue::dewasa(dewasa.itemsOf(day))},
-        {QStringLiteral("events"), DayValue::events(eventItems(events, day)), {}, QString(),
-         !events.isEmpty()},
-    };
+    fields.append(DayField{QStringLiteral("date"), isoDate(day.date())});
+    fields.append(DayField{QStringLiteral("pawukonDay"), day.pawukonDay()});
+    fields.append(coded(QStringLiteral("wuku"),       day.wuku(),       QStringLiteral("wukuName"),       wukuName));
+    fields.append(DayField{QStringLiteral("wukuDeityName"), DayValue::name(wukuDeityName, day.wuku())});
+    fields.append(coded(QStringLiteral("ekaWara"),    day.ekaWara(),    QStringLiteral("ekaWaraName"),    ekaWaraName));
+    fields.append(coded(QStringLiteral("dwiWara"),    day.dwiWara(),    QStringLiteral("dwiWaraName"),    dwiWaraName));
+    fields.append(coded(QStringLiteral("triWara"),    day.triWara(),    QStringLiteral("triWaraName"),    triWaraName));
+    fields.append(coded(QStringLiteral("caturWara"),  day.caturWara(),  QStringLiteral("caturWaraName"),  caturWaraName));
+    fields.append(coded(QStringLiteral("pancaWara"),  day.pancaWara(),  QStringLiteral("pancaWaraName"),  pancaWaraName));
+    fields.append(coded(QStringLiteral("sadWara"),    day.sadWara(),    QStringLiteral("sadWaraName"),    sadWaraName));
+    fields.append(coded(QStringLiteral("saptaWara"),  day.saptaWara(),  QStringLiteral("saptaWaraName"),  saptaWaraName));
+    fields.append(coded(QStringLiteral("astaWara"),   day.astaWara(),   QStringLiteral("astaWaraName"),   astaWaraName));
+    fields.append(coded(QStringLiteral("sangaWara"),  day.sangaWara(),  QStringLiteral("sangaWaraName"),  sangaWaraName));
+    fields.append(coded(QStringLiteral("dasaWara"),   day.dasaWara(),   QStringLiteral("dasaWaraName"),   dasaWaraName));
+    fields.append(DayField{QStringLiteral("sasihDay"), day.sasihDay()});
+    fields.append(DayField{QStringLiteral("penanggal"), day.isPenanggal()});
+    fields.append(DayField{QStringLiteral("sasihDay2"), day.sasihDay2(), {}, QString(), second});
+    fields.append(DayField{QStringLiteral("penanggal2"), day.isPenanggal2(), {}, QString(), second});
+    fields.append(coded(QStringLiteral("sasihMonth"), day.sasihMonth(), QStringLiteral("sasihName"),      sasihName));
+    fields.append(month2 != SdDate::Unset
+        ? coded(QStringLiteral("sasihMonth2"), month2,    QStringLiteral("sasihName2"),     sasihName)
+        : DayField{QStringLiteral("sasihMonth2"), month2, QStringLiteral("sasihName2"), QString(),
+                   false, false});
+    fields.append(DayField{QStringLiteral("sasihYear"), day.sasihYear()});
+    fields.append(DayField{QStringLiteral("purnama"), day.isPurnama()});
+    fields.append(DayField{QStringLiteral("tilem"), day.isTilem()});
+    fields.append(DayField{QStringLiteral("ngunaratri"), day.hasSecondSasihDay()});
+    fields.append(coded(QStringLiteral("ingkel"),     ingkel(day),      QStringLiteral("ingkelName"),     ingkelName));
+    fields.append(coded(QStringLiteral("jejepan"),    jejepan(day),     QStringLiteral("jejepanName"),    jejepanName));
+    fields.append(coded(QStringLiteral("lintang"),    lintang(day),     QStringLiteral("lintangName"),    lintangName));
+    fields.append(coded(QStringLiteral("watekMadya"), watekMadya(day),  QStringLiteral("watekMadyaName"), watekMadyaName));
+    fields.append(coded(QStringLiteral("watekAlit"),  watekAlit(day),   QStringLiteral("watekAlitName"),  watekAlitName));
+    fields.append(coded(QStringLiteral("pangarasan"), pangarasan(day),  QStringLiteral("pangarasanName"), pangarasanName));
+    fields.append(coded(QStringLiteral("pancasuda"),  pancasuda(day),   QStringLiteral("pancasudaName"),  pancasudaName));
+    fields.append(coded(QStringLiteral("rakam"),      rakam(day),       QStringLiteral("rakamName"),      rakamName));
+    fields.append(coded(QStringLiteral("zodiak"),     zodiak(day),      QStringLiteral("zodiakName"),     zodiakName));
+    fields.append(coded(QStringLiteral("ekaJalaRsi"), ekaJalaRsiIndex,  QStringLiteral("ekaJalaRsiName"), ekaJalaRsiName));
+    fields.append(DayField{QStringLiteral("ekaJalaRsiMeaning"), DayValue::name(ekaJalaRsiMeaning, ekaJalaRsiIndex)});
+    fields.append(DayField{QStringLiteral("urip"), day.urip()});
+    fields.append(DayField{QStringLiteral("dewasa"), DayValue::dewasa(dewasa.itemsOf(day))});
+    fields.append(DayField{QStringLiteral("events"), DayValue::events(eventItems(events, day)), {},
+                           QString(), !events.isEmpty()});
     // clang-format on
+    Q_ASSERT(fields.size() == FieldCount);
+    return fields;
 }
 
 QJsonObject dayJson(const SdDate &day, DewasaSequence &dewasa, const QList<Event> &events)
@@ -427,6 +431,14 @@ void appendJsonPair(QByteArray &line, const QString &key, const DayValue &value)
 
 QByteArray dayJsonLine(const SdDate &day, DewasaSequence &dewasa, const QList<Event> &events)
 {
+    std::string line;
+    appendDayJsonLine(line, day, dewasa, events);
+    return QByteArray(line.data(), qsizetype(line.size()));
+}
+
+void appendDayJsonLine(std::string &line, const SdDate &day, DewasaSequence &dewasa,
+                       const QList<Event> &events)
+{
     const QList<DayField> fields = dayFields(day, dewasa, events);
     // Every day has the same fields in the same order: their keys are
     // encoded once, each with the separator before it.
@@ -454,8 +466,6 @@ QByteArray dayJsonLine(const SdDate &day, DewasaSequence &dewasa, const QList<Ev
     }();
     Q_ASSERT(keys.size() == fields.size());
 
-    std::string line;
-    line.reserve(2048); // a day with every field takes about 1.5 kB
     line += '{';
     for (qsizetype i = 0; i < fields.size(); ++i) {
         const DayField &field = fields.at(i);
@@ -467,7 +477,6 @@ QByteArray dayJsonLine(const SdDate &day, DewasaSequence &dewasa, const QList<Ev
         }
     }
     line += "}\n";
-    return QByteArray(line.data(), qsizetype(line.size()));
 }
 
 QString dayText(const SdDate &day, DewasaSequence &dewasa, const QList<Event> &events)

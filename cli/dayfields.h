@@ -113,6 +113,9 @@ QJsonObject dayJson(const SdDate &day, DewasaSequence &dewasa, const QList<Event
 // The same as one compact JSON line ending in a newline, keys in the order of
 // dayFields() (a QJsonObject would sort them).
 QByteArray dayJsonLine(const SdDate &day, DewasaSequence &dewasa, const QList<Event> &events);
+// The same line appended to `line`, for a long run written in large blocks.
+void appendDayJsonLine(std::string &line, const SdDate &day, DewasaSequence &dewasa,
+                       const QList<Event> &events);
 // `"key":value` as dayJsonLine() writes each of its pairs.
 void appendJsonPair(QByteArray &line, const QString &key, const DayValue &value);
 // One "key: value" line per field, keys aligned, names in place of codes.

@@ -59,6 +59,17 @@ QByteArray DayOutput::separator() const
     return m_format == Format::Text ? QByteArray("\n") : QByteArray();
 }
 
+void DayOutput::appendDay(std::string &out, const SdDate &day, DewasaSequence &dewasa,
+                          const QList<Event> &events) const
+{
+    if (m_format == Format::Json && m_everyKey) {
+        appendDayJsonLine(out, day, dewasa, events);
+        return;
+    }
+    const QByteArray bytes = this->day(day, dewasa, events);
+    out.append(bytes.constData(), std::size_t(bytes.size()));
+}
+
 QByteArray DayOutput::day(const SdDate &day, DewasaSequence &dewasa,
                           const QList<Event> &events) const
 {

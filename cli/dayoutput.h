@@ -10,6 +10,8 @@
 #include <QList>
 #include <QStringList>
 
+#include <string>
+
 class DewasaSequence;
 class SdDate;
 
@@ -29,6 +31,9 @@ public:
     // Written between two days: readable days are separated by an empty line.
     QByteArray separator() const;
     QByteArray day(const SdDate &day, DewasaSequence &dewasa, const QList<Event> &events) const;
+    // The same appended to `out`.
+    void appendDay(std::string &out, const SdDate &day, DewasaSequence &dewasa,
+                   const QList<Event> &events) const;
 
 private:
     QByteArray selectedJson(const SdDate &day, DewasaSequence &dewasa,

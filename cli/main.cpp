@@ -35,6 +35,7 @@
 #include <QStringList>
 
 #include <cstdio>
+#include <string>
 
 namespace {
 
@@ -86,6 +87,7 @@ public:
     Output() { std::setvbuf(stdout, m_buffer, _IOFBF, sizeof m_buffer); }
     ~Output() { std::fflush(stdout); }
     void write(const QByteArray &bytes) { std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout); }
+    void write(const std::string &bytes) { std::fwrite(bytes.data(), 1, bytes.size(), stdout); }
 
 private:
     char m_buffer[1 << 16];
@@ -133,16 +135,25 @@ int runDays(const QDate &from, const QDate &to, const DayOutput &format)
     DewasaSequence dewasa;
     DayEvents events;
     TerminalProgress progress(from.daysTo(to) + 1);
+    constexpr std::size_t Block = 1 << 16;
+    std::string block;
+    block.reserve(Block + 4096);
+    const QByteArray separator = format.separator();
     out.write(format.header());
     qint64 done = 0;
     for (QDate date = from; date <= to; date = date.addDays(1), ++done) {
         if (date != from)
-            out.write(format.separator());
+            block.append(separator.constData(), std::size_t(separator.size()));
         const SdDate day = days.day(date);
-        out.write(format.day(day, dewasa, events.of(day)));
+        format.appendDay(block, day, dewasa, events.of(day));
+        if (block.size() >= Block) {
+            out.write(block);
+            block.clear();
+        }
         if (done % 1024 == 0)
             progress.update(done);
     }
+    out.write(block);
     return 0;
 }
 
