@@ -20,7 +20,7 @@
 
 namespace {
 
-DayField coded(const QString &key, int code, const QString &nameKey, DayValue::NameOf nameOf)
+DayField coded(QLatin1String key, int code, QLatin1String nameKey, DayValue::NameOf nameOf)
 {
     return {key, code, nameKey, DayValue::name(nameOf, code)};
 }
@@ -74,47 +74,47 @@ QList<DayField> dayFields(const SdDate &day, DewasaSequence &dewasa, const QList
     QList<DayField> fields;
     fields.reserve(FieldCount);
     // clang-format off
-    fields.append(DayField{QStringLiteral("date"), isoDate(day.date())});
-    fields.append(DayField{QStringLiteral("pawukonDay"), day.pawukonDay()});
-    fields.append(coded(QStringLiteral("wuku"),       day.wuku(),       QStringLiteral("wukuName"),       wukuName));
-    fields.append(DayField{QStringLiteral("wukuDeityName"), DayValue::name(wukuDeityName, day.wuku())});
-    fields.append(coded(QStringLiteral("ekaWara"),    day.ekaWara(),    QStringLiteral("ekaWaraName"),    ekaWaraName));
-    fields.append(coded(QStringLiteral("dwiWara"),    day.dwiWara(),    QStringLiteral("dwiWaraName"),    dwiWaraName));
-    fields.append(coded(QStringLiteral("triWara"),    day.triWara(),    QStringLiteral("triWaraName"),    triWaraName));
-    fields.append(coded(QStringLiteral("caturWara"),  day.caturWara(),  QStringLiteral("caturWaraName"),  caturWaraName));
-    fields.append(coded(QStringLiteral("pancaWara"),  day.pancaWara(),  QStringLiteral("pancaWaraName"),  pancaWaraName));
-    fields.append(coded(QStringLiteral("sadWara"),    day.sadWara(),    QStringLiteral("sadWaraName"),    sadWaraName));
-    fields.append(coded(QStringLiteral("saptaWara"),  day.saptaWara(),  QStringLiteral("saptaWaraName"),  saptaWaraName));
-    fields.append(coded(QStringLiteral("astaWara"),   day.astaWara(),   QStringLiteral("astaWaraName"),   astaWaraName));
-    fields.append(coded(QStringLiteral("sangaWara"),  day.sangaWara(),  QStringLiteral("sangaWaraName"),  sangaWaraName));
-    fields.append(coded(QStringLiteral("dasaWara"),   day.dasaWara(),   QStringLiteral("dasaWaraName"),   dasaWaraName));
-    fields.append(DayField{QStringLiteral("sasihDay"), day.sasihDay()});
-    fields.append(DayField{QStringLiteral("penanggal"), day.isPenanggal()});
-    fields.append(DayField{QStringLiteral("sasihDay2"), day.sasihDay2(), {}, QString(), second});
-    fields.append(DayField{QStringLiteral("penanggal2"), day.isPenanggal2(), {}, QString(), second});
-    fields.append(coded(QStringLiteral("sasihMonth"), day.sasihMonth(), QStringLiteral("sasihName"),      sasihName));
+    fields.append(DayField{QLatin1String("date"), isoDate(day.date())});
+    fields.append(DayField{QLatin1String("pawukonDay"), day.pawukonDay()});
+    fields.append(coded(QLatin1String("wuku"),       day.wuku(),       QLatin1String("wukuName"),       wukuName));
+    fields.append(DayField{QLatin1String("wukuDeityName"), DayValue::name(wukuDeityName, day.wuku())});
+    fields.append(coded(QLatin1String("ekaWara"),    day.ekaWara(),    QLatin1String("ekaWaraName"),    ekaWaraName));
+    fields.append(coded(QLatin1String("dwiWara"),    day.dwiWara(),    QLatin1String("dwiWaraName"),    dwiWaraName));
+    fields.append(coded(QLatin1String("triWara"),    day.triWara(),    QLatin1String("triWaraName"),    triWaraName));
+    fields.append(coded(QLatin1String("caturWara"),  day.caturWara(),  QLatin1String("caturWaraName"),  caturWaraName));
+    fields.append(coded(QLatin1String("pancaWara"),  day.pancaWara(),  QLatin1String("pancaWaraName"),  pancaWaraName));
+    fields.append(coded(QLatin1String("sadWara"),    day.sadWara(),    QLatin1String("sadWaraName"),    sadWaraName));
+    fields.append(coded(QLatin1String("saptaWara"),  day.saptaWara(),  QLatin1String("saptaWaraName"),  saptaWaraName));
+    fields.append(coded(QLatin1String("astaWara"),   day.astaWara(),   QLatin1String("astaWaraName"),   astaWaraName));
+    fields.append(coded(QLatin1String("sangaWara"),  day.sangaWara(),  QLatin1String("sangaWaraName"),  sangaWaraName));
+    fields.append(coded(QLatin1String("dasaWara"),   day.dasaWara(),   QLatin1String("dasaWaraName"),   dasaWaraName));
+    fields.append(DayField{QLatin1String("sasihDay"), day.sasihDay()});
+    fields.append(DayField{QLatin1String("penanggal"), day.isPenanggal()});
+    fields.append(DayField{QLatin1String("sasihDay2"), day.sasihDay2(), {}, QString(), second});
+    fields.append(DayField{QLatin1String("penanggal2"), day.isPenanggal2(), {}, QString(), second});
+    fields.append(coded(QLatin1String("sasihMonth"), day.sasihMonth(), QLatin1String("sasihName"),      sasihName));
     fields.append(month2 != SdDate::Unset
-        ? coded(QStringLiteral("sasihMonth2"), month2,    QStringLiteral("sasihName2"),     sasihName)
-        : DayField{QStringLiteral("sasihMonth2"), month2, QStringLiteral("sasihName2"), QString(),
+        ? coded(QLatin1String("sasihMonth2"), month2,    QLatin1String("sasihName2"),     sasihName)
+        : DayField{QLatin1String("sasihMonth2"), month2, QLatin1String("sasihName2"), QString(),
                    false, false});
-    fields.append(DayField{QStringLiteral("sasihYear"), day.sasihYear()});
-    fields.append(DayField{QStringLiteral("purnama"), day.isPurnama()});
-    fields.append(DayField{QStringLiteral("tilem"), day.isTilem()});
-    fields.append(DayField{QStringLiteral("ngunaratri"), day.hasSecondSasihDay()});
-    fields.append(coded(QStringLiteral("ingkel"),     ingkel(day),      QStringLiteral("ingkelName"),     ingkelName));
-    fields.append(coded(QStringLiteral("jejepan"),    jejepan(day),     QStringLiteral("jejepanName"),    jejepanName));
-    fields.append(coded(QStringLiteral("lintang"),    lintang(day),     QStringLiteral("lintangName"),    lintangName));
-    fields.append(coded(QStringLiteral("watekMadya"), watekMadya(day),  QStringLiteral("watekMadyaName"), watekMadyaName));
-    fields.append(coded(QStringLiteral("watekAlit"),  watekAlit(day),   QStringLiteral("watekAlitName"),  watekAlitName));
-    fields.append(coded(QStringLiteral("pangarasan"), pangarasan(day),  QStringLiteral("pangarasanName"), pangarasanName));
-    fields.append(coded(QStringLiteral("pancasuda"),  pancasuda(day),   QStringLiteral("pancasudaName"),  pancasudaName));
-    fields.append(coded(QStringLiteral("rakam"),      rakam(day),       QStringLiteral("rakamName"),      rakamName));
-    fields.append(coded(QStringLiteral("zodiak"),     zodiak(day),      QStringLiteral("zodiakName"),     zodiakName));
-    fields.append(coded(QStringLiteral("ekaJalaRsi"), ekaJalaRsiIndex,  QStringLiteral("ekaJalaRsiName"), ekaJalaRsiName));
-    fields.append(DayField{QStringLiteral("ekaJalaRsiMeaning"), DayValue::name(ekaJalaRsiMeaning, ekaJalaRsiIndex)});
-    fields.append(DayField{QStringLiteral("urip"), day.urip()});
-    fields.append(DayField{QStringLiteral("dewasa"), DayValue::dewasa(dewasa.itemsOf(day))});
-    fields.append(DayField{QStringLiteral("events"), DayValue::events(eventItems(events, day)), {},
+    fields.append(DayField{QLatin1String("sasihYear"), day.sasihYear()});
+    fields.append(DayField{QLatin1String("purnama"), day.isPurnama()});
+    fields.append(DayField{QLatin1String("tilem"), day.isTilem()});
+    fields.append(DayField{QLatin1String("ngunaratri"), day.hasSecondSasihDay()});
+    fields.append(coded(QLatin1String("ingkel"),     ingkel(day),      QLatin1String("ingkelName"),     ingkelName));
+    fields.append(coded(QLatin1String("jejepan"),    jejepan(day),     QLatin1String("jejepanName"),    jejepanName));
+    fields.append(coded(QLatin1String("lintang"),    lintang(day),     QLatin1String("lintangName"),    lintangName));
+    fields.append(coded(QLatin1String("watekMadya"), watekMadya(day),  QLatin1String("watekMadyaName"), watekMadyaName));
+    fields.append(coded(QLatin1String("watekAlit"),  watekAlit(day),   QLatin1String("watekAlitName"),  watekAlitName));
+    fields.append(coded(QLatin1String("pangarasan"), pangarasan(day),  QLatin1String("pangarasanName"), pangarasanName));
+    fields.append(coded(QLatin1String("pancasuda"),  pancasuda(day),   QLatin1String("pancasudaName"),  pancasudaName));
+    fields.append(coded(QLatin1String("rakam"),      rakam(day),       QLatin1String("rakamName"),      rakamName));
+    fields.append(coded(QLatin1String("zodiak"),     zodiak(day),      QLatin1String("zodiakName"),     zodiakName));
+    fields.append(coded(QLatin1String("ekaJalaRsi"), ekaJalaRsiIndex,  QLatin1String("ekaJalaRsiName"), ekaJalaRsiName));
+    fields.append(DayField{QLatin1String("ekaJalaRsiMeaning"), DayValue::name(ekaJalaRsiMeaning, ekaJalaRsiIndex)});
+    fields.append(DayField{QLatin1String("urip"), day.urip()});
+    fields.append(DayField{QLatin1String("dewasa"), DayValue::dewasa(dewasa.itemsOf(day))});
+    fields.append(DayField{QLatin1String("events"), DayValue::events(eventItems(events, day)), {},
                            QString(), !events.isEmpty()});
     // clang-format on
     Q_ASSERT(fields.size() == FieldCount);
@@ -309,6 +309,12 @@ const std::string &encodedDewasaItem(int item)
 
 } // namespace
 
+DayValue::DayValue(const QString &text)
+    : m_kind(Kind::Text)
+    , m_payload(std::make_shared<const Payload>(Payload{text, {}, {}}))
+{
+}
+
 DayValue DayValue::name(NameOf nameOf, int code)
 {
     DayValue value;
@@ -322,7 +328,7 @@ DayValue DayValue::dewasa(const QList<int> &items)
 {
     DayValue value;
     value.m_kind = Kind::Dewasa;
-    value.m_items = items;
+    value.m_payload = std::make_shared<const Payload>(Payload{{}, items, {}});
     return value;
 }
 
@@ -330,7 +336,7 @@ DayValue DayValue::events(const QList<DayEventItem> &events)
 {
     DayValue value;
     value.m_kind = Kind::Events;
-    value.m_events = events;
+    value.m_payload = std::make_shared<const Payload>(Payload{{}, {}, events});
     return value;
 }
 
@@ -345,24 +351,24 @@ void DayValue::appendJson(std::string &out) const
         out += m_number ? "true" : "false";
         return;
     case Kind::Text:
-        appendJsonString(out, m_text);
+        appendJsonString(out, m_payload->text);
         return;
     case Kind::Name:
         out += encodedName(m_nameOf, m_number);
         return;
     case Kind::Dewasa:
         out += '[';
-        for (qsizetype i = 0; i < m_items.size(); ++i) {
+        for (qsizetype i = 0; i < m_payload->items.size(); ++i) {
             if (i > 0)
                 out += ',';
-            out += encodedDewasaItem(m_items.at(i));
+            out += encodedDewasaItem(m_payload->items.at(i));
         }
         out += ']';
         return;
     case Kind::Events:
         out += '[';
-        for (qsizetype i = 0; i < m_events.size(); ++i) {
-            const DayEventItem &event = m_events.at(i);
+        for (qsizetype i = 0; i < m_payload->events.size(); ++i) {
+            const DayEventItem &event = m_payload->events.at(i);
             // The keys in the (sorted) order of a QJsonObject.
             out += i > 0 ? ",{\"id\":" : "{\"id\":";
             appendNumber(out, event.id);
@@ -387,19 +393,19 @@ QJsonValue DayValue::toJson() const
     case Kind::Bool:
         return m_number != 0;
     case Kind::Text:
-        return m_text;
+        return m_payload->text;
     case Kind::Name:
         return m_nameOf(m_number);
     case Kind::Dewasa: {
         QJsonArray array;
-        for (int item : m_items)
+        for (int item : m_payload->items)
             array.append(QJsonObject{{QStringLiteral("index"), item},
                                      {QStringLiteral("name"), dewasaName(item)}});
         return array;
     }
     case Kind::Events: {
         QJsonArray array;
-        for (const DayEventItem &event : m_events)
+        for (const DayEventItem &event : m_payload->events)
             array.append(QJsonObject{{QStringLiteral("id"), event.id},
                                      {QStringLiteral("nama"), event.nama},
                                      {QStringLiteral("tipeEvent"), event.tipeEvent},
@@ -413,9 +419,11 @@ QJsonValue DayValue::toJson() const
 QStringList DayValue::names() const
 {
     QStringList names;
-    for (int item : m_items)
+    if (!m_payload)
+        return names;
+    for (int item : m_payload->items)
         names << dewasaName(item);
-    for (const DayEventItem &event : m_events)
+    for (const DayEventItem &event : m_payload->events)
         names << event.nama;
     return names;
 }
@@ -453,11 +461,11 @@ void appendDayJsonLine(std::string &line, const SdDate &day, DewasaSequence &dew
             EncodedKeys encoded;
             if (!all.isEmpty())
                 encoded.key += ',';
-            appendJsonString(encoded.key, field.key);
+            appendJsonString(encoded.key, QString(field.key));
             encoded.key += ':';
             if (!field.nameKey.isEmpty()) {
                 encoded.nameKey += ',';
-                appendJsonString(encoded.nameKey, field.nameKey);
+                appendJsonString(encoded.nameKey, QString(field.nameKey));
                 encoded.nameKey += ':';
             }
             all.append(encoded);
@@ -488,7 +496,7 @@ QString dayText(const SdDate &day, DewasaSequence &dewasa, const QList<Event> &e
     QString text;
     for (const DayField &field : fields)
         if (field.inText)
-            text += (field.key + QLatin1Char(':')).leftJustified(width + 2) + readable(field)
+            text += (QString(field.key) + QLatin1Char(':')).leftJustified(width + 2) + readable(field)
               + QLatin1Char('\n');
     return text;
 }
@@ -507,9 +515,9 @@ const QStringList &dayKeys()
         DewasaSequence dewasa;
         QStringList all;
         for (const DayField &field : dayFields(day, dewasa, {})) {
-            all << field.key;
+            all << QString(field.key);
             if (!field.nameKey.isEmpty())
-                all << field.nameKey;
+                all << QString(field.nameKey);
         }
         return all;
     }();

@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <string>
 
 class SdDate;
@@ -39,7 +40,7 @@ public:
 
     DayValue(int number) : m_kind(Kind::Number), m_number(number) {}
     DayValue(bool yes) : m_kind(Kind::Bool), m_number(yes) {}
-    DayValue(const QString &text) : m_kind(Kind::Text), m_text(text) {}
+    DayValue(const QString &text);
     // The name of `code`, looked up only when shown; JSON takes it encoded
     // once per code.
     static DayValue name(NameOf nameOf, int code);
@@ -55,21 +56,28 @@ public:
 private:
     DayValue() = default;
 
+    // A text or a list; most values are a number or a name and need none,
+    // which keeps a day's fields cheap to make and drop.
+    struct Payload
+    {
+        QString text;
+        QList<int> items;
+        QList<DayEventItem> events;
+    };
+
     Kind m_kind = Kind::Number;
     int m_number = 0;
-    QString m_text;
     NameOf m_nameOf = nullptr;
-    QList<int> m_items;
-    QList<DayEventItem> m_events;
+    std::shared_ptr<const Payload> m_payload;
 };
 
 struct DayField
 {
-    QString key; // the JSON key
+    QLatin1String key; // the JSON key
     DayValue value;
     // The display name of a code, given in JSON under nameKey right after
     // the code and shown in place of the code in readable text.
-    QString nameKey = {};
+    QLatin1String nameKey = {};
     DayValue name = QString();
     // False for a value that only says "none" (no second lunar number):
     // JSON keeps it, readable text leaves the line out.
