@@ -152,6 +152,12 @@ const QList<int> &sharedSequence(int sakaYear)
 }
 
 // The Pawukon quantities the walk needs for one day.
+// QDate::dayOfWeek() without the calendar lookup: Julian day 0 is a Monday.
+int weekdayOfJulianDay(qint64 jd)
+{
+    const int r = int(jd % 7);
+    return (r < 0 ? r + 7 : r) + 1;
+}
 struct WalkDay
 {
     int pancaWara;
@@ -167,7 +173,7 @@ WalkDay walkDay(qint64 jd, qint64 pawukonPivotJd, bool pawukonKnown)
                                : SdDate::PawukonNotComputed;
     day.pancaWara = SdDate::pancaWaraOf(d);
     day.wuku = SdDate::wukuOf(d);
-    day.saptaWara = SdDate::saptaWaraOfWeekday(QDate::fromJulianDay(jd).dayOfWeek());
+    day.saptaWara = SdDate::saptaWaraOfWeekday(weekdayOfJulianDay(jd));
     day.gregorianYearClass = jd >= Jd2000Jan01 ? 2000 : 1999;
     return day;
 }
@@ -262,7 +268,8 @@ int SdDate::saptaWaraOfWeekday(int dayOfWeek)
 
 int SdDate::saptaWara() const
 {
-    return saptaWaraOfWeekday(m_date.dayOfWeek());
+    return m_date.isValid() ? saptaWaraOfWeekday(weekdayOfJulianDay(m_date.toJulianDay()))
+                            : Unset;
 }
 
 int SdDate::astaWara() const
