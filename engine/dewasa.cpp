@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bitset>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -688,17 +687,36 @@ AlternativeSet holdingAlternatives(Side side)
     return set;
 }
 
-const AlternativeSet &pawukonSide(const DayKey &k)
+AlternativeSet pawukonAlternatives(const DayKey &k)
 {
-    thread_local std::unordered_map<std::uint64_t, AlternativeSet> decided;
-    auto found = decided.find(k.pawukon);
-    if (found == decided.end())
-        found = decided
-                    .emplace(k.pawukon, holdingAlternatives([&k](const Alternative &alt) {
-                        return alt.pawukonCount == 0
-                            || anyHolds(Rules.pawukon, alt.firstPawukon, alt.pawukonCount, k);
-                    }))
-                    .first;
+    return holdingAlternatives([&k](const Alternative &alt) {
+        return alt.pawukonCount == 0
+            || anyHolds(Rules.pawukon, alt.firstPawukon, alt.pawukonCount, k);
+    });
+}
+
+// Looked up by the day's place in the 210-day cycle, the slot checked
+// against the packed cycles themselves (so a day is never served another
+// key's answer).
+const AlternativeSet &pawukonSide(const DayKey &k, int pawukonDay)
+{
+    struct Slot
+    {
+        bool filled = false;
+        std::uint64_t key = 0;
+        AlternativeSet set;
+    };
+    thread_local std::array<Slot, 211> byDay;
+    thread_local std::unordered_map<std::uint64_t, AlternativeSet> others;
+    if (pawukonDay >= 1 && pawukonDay <= 210) {
+        Slot &slot = byDay[std::size_t(pawukonDay)];
+        if (!slot.filled || slot.key != k.pawukon)
+            slot = {true, k.pawukon, pawukonAlternatives(k)};
+        return slot.set;
+    }
+    auto found = others.find(k.pawukon);
+    if (found == others.end())
+        found = others.emplace(k.pawukon, pawukonAlternatives(k)).first;
     return found->second;
 }
 
@@ -735,20 +753,22 @@ const AlternativeSet &lunarSide(const DayKey &k)
 QList<int> dewasaItems(const SdDate &day)
 {
     const DayKey k = keyOf(day);
-    const AlternativeSet holding = pawukonSide(k) & lunarSide(k);
-    // Few alternatives hold on a day: visit only those, marking their items.
-    std::bitset<DewasaItemCount> items;
+    const AlternativeSet holding = pawukonSide(k, day.pawukonDay()) & lunarSide(k);
+    // Few alternatives hold on a day: visit only those, marking their items,
+    // then read the items out in ascending order.
+    std::array<std::uint64_t, (DewasaItemCount + 63) / 64> items{};
     for (std::size_t w = 0; w < holding.words.size(); ++w) {
         for (std::uint64_t bits = holding.words[w]; bits != 0; bits &= bits - 1) {
-            const std::size_t a = w * 64 + std::size_t(__builtin_ctzll(bits));
-            items.set(AlternativeItem[a]);
+            const int item = AlternativeItem[w * 64 + std::size_t(__builtin_ctzll(bits))];
+            items[std::size_t(item / 64)] |= std::uint64_t(1) << (item % 64);
         }
     }
     std::array<unsigned char, DewasaItemCount> hits;
     int count = 0;
-    for (int i = 0; i < DewasaItemCount; ++i)
-        if (items[std::size_t(i)])
-            hits[std::size_t(count++)] = static_cast<unsigned char>(i);
+    for (std::size_t w = 0; w < items.size(); ++w)
+        for (std::uint64_t bits = items[w]; bits != 0; bits &= bits - 1)
+            hits[std::size_t(count++)] =
+                static_cast<unsigned char>(w * 64 + std::size_t(__builtin_ctzll(bits)));
     QList<int> result;
     result.reserve(count);
     for (int i = 0; i < count; ++i)
