@@ -27,21 +27,25 @@ DayField coded(QLatin1String key, int code, QLatin1String nameKey, DayValue::Nam
 
 // QDate::toString(Qt::ISODate) for the years it writes as four digits,
 // without its general formatting.
-QString isoDate(const QDate &date)
+void appendIsoDate(std::string &out, const QDate &date)
 {
     int parts[3];
     date.getDate(&parts[0], &parts[1], &parts[2]); // one calendar lookup, not three
-    if (parts[0] < 1 || parts[0] > 9999)
-        return date.toString(Qt::ISODate);
+    if (parts[0] < 1 || parts[0] > 9999) {
+        out += date.toString(Qt::ISODate).toStdString();
+        return;
+    }
     const int widths[] = {4, 2, 2};
-    QString text(10, QLatin1Char('-'));
+    char text[10];
     int at = 0;
     for (int i = 0; i < 3; ++i) {
         for (int digit = widths[i] - 1, value = parts[i]; digit >= 0; --digit, value /= 10)
-            text[at + digit] = QLatin1Char(char('0' + value % 10));
-        at += widths[i] + 1;
+            text[at + digit] = char('0' + value % 10);
+        at += widths[i];
+        if (i < 2)
+            text[at++] = '-';
     }
-    return text;
+    out.append(text, sizeof text);
 }
 
 QList<DayEventItem> eventItems(const QList<Event> &events, const SdDate &day)
@@ -74,7 +78,7 @@ QList<DayField> dayFields(const SdDate &day, DewasaSequence &dewasa, const QList
     QList<DayField> fields;
     fields.reserve(FieldCount);
     // clang-format off
-    fields.append(DayField{QLatin1String("date"), isoDate(day.date())});
+    fields.append(DayField{QLatin1String("date"), DayValue::date(day.date())});
     fields.append(DayField{QLatin1String("pawukonDay"), day.pawukonDay()});
     fields.append(coded(QLatin1String("wuku"),       day.wuku(),       QLatin1String("wukuName"),       wukuName));
     fields.append(DayField{QLatin1String("wukuDeityName"), DayValue::name(wukuDeityName, day.wuku())});
@@ -232,6 +236,7 @@ QString readableValue(const DayValue &value)
         return value.names().join(QStringLiteral(", "));
     case DayValue::Kind::Text:
     case DayValue::Kind::Name:
+    case DayValue::Kind::Date:
         break;
     }
     return value.toJson().toString();
@@ -315,6 +320,14 @@ DayValue::DayValue(const QString &text)
 {
 }
 
+DayValue DayValue::date(const QDate &date)
+{
+    DayValue value;
+    value.m_kind = Kind::Date;
+    value.m_number = int(date.toJulianDay());
+    return value;
+}
+
 DayValue DayValue::name(NameOf nameOf, int code)
 {
     DayValue value;
@@ -356,6 +369,11 @@ void DayValue::appendJson(std::string &out) const
     case Kind::Name:
         out += encodedName(m_nameOf, m_number);
         return;
+    case Kind::Date:
+        out += '"';
+        appendIsoDate(out, QDate::fromJulianDay(m_number));
+        out += '"';
+        return;
     case Kind::Dewasa:
         out += '[';
         for (qsizetype i = 0; i < m_payload->items.size(); ++i) {
@@ -396,6 +414,11 @@ QJsonValue DayValue::toJson() const
         return m_payload->text;
     case Kind::Name:
         return m_nameOf(m_number);
+    case Kind::Date: {
+        std::string text;
+        appendIsoDate(text, QDate::fromJulianDay(m_number));
+        return QString::fromStdString(text);
+    }
     case Kind::Dewasa: {
         QJsonArray array;
         for (int item : m_payload->items)
@@ -553,6 +576,7 @@ QString csvText(const DayCell &cell)
         return cell.value.names().join(QStringLiteral("; "));
     case DayValue::Kind::Text:
     case DayValue::Kind::Name:
+    case DayValue::Kind::Date:
         break;
     }
     return cell.value.toJson().toString();

@@ -7,6 +7,7 @@
 #include "event.h"
 
 #include <QByteArray>
+#include <QDate>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QList>
@@ -34,7 +35,7 @@ struct DayEventItem
 class DayValue
 {
 public:
-    enum class Kind { Number, Bool, Text, Name, Dewasa, Events };
+    enum class Kind { Number, Bool, Text, Name, Date, Dewasa, Events };
     // A name table: the name of a code.
     using NameOf = QString (*)(int);
 
@@ -44,6 +45,8 @@ public:
     // The name of `code`, looked up only when shown; JSON takes it encoded
     // once per code.
     static DayValue name(NameOf nameOf, int code);
+    // A date as YYYY-MM-DD.
+    static DayValue date(const QDate &date);
     static DayValue dewasa(const QList<int> &items);
     static DayValue events(const QList<DayEventItem> &events);
 
@@ -66,7 +69,7 @@ private:
     };
 
     Kind m_kind = Kind::Number;
-    int m_number = 0;
+    int m_number = 0; // the number, yes/no, a name's code, a date's Julian day
     NameOf m_nameOf = nullptr;
     std::shared_ptr<const Payload> m_payload;
 };

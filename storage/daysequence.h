@@ -15,4 +15,9 @@ public:
 
 private:
     SdDate m_last;
+    // Julian days: the last day given, the last day of its year, and the
+    // Sasih pivot it was reckoned with (to notice another year's load).
+    qint64 m_lastJd = 0;
+    qint64 m_yearEndJd = 0;
+    qint64 m_pivotJd = 0;
 };
