@@ -68,14 +68,20 @@ QJsonObject dayEventJson(const Event &event, const SdDate &day)
             {QStringLiteral("tipeLibur"), event.tipeLibur()}};
 }
 
-QList<DayField> dayFields(const SdDate &day, DewasaSequence &dewasa, const QList<Event> &events)
+namespace {
+
+constexpr qsizetype FieldCount = 38;
+
+// The fields of dayFields() into `fields`, emptied first: a long run reuses
+// one list instead of allocating one a day.
+void fillDayFields(QList<DayField> &fields, const SdDate &day, DewasaSequence &dewasa,
+                   const QList<Event> &events)
 {
-    constexpr qsizetype FieldCount = 38;
     const int month2 = day.sasihMonth2();
     const bool second = day.hasSecondSasihDay();
     const int ekaJalaRsiIndex = ekaJalaRsi(day);
     // Appended one by one: a braced list would be copied into the list.
-    QList<DayField> fields;
+    fields.clear();
     fields.reserve(FieldCount);
     // clang-format off
     fields.append(DayField{QLatin1String("date"), DayValue::date(day.date())});
@@ -122,6 +128,14 @@ QList<DayField> dayFields(const SdDate &day, DewasaSequence &dewasa, const QList
                            QString(), !events.isEmpty()});
     // clang-format on
     Q_ASSERT(fields.size() == FieldCount);
+}
+
+} // namespace
+
+QList<DayField> dayFields(const SdDate &day, DewasaSequence &dewasa, const QList<Event> &events)
+{
+    QList<DayField> fields;
+    fillDayFields(fields, day, dewasa, events);
     return fields;
 }
 
@@ -470,7 +484,8 @@ QByteArray dayJsonLine(const SdDate &day, DewasaSequence &dewasa, const QList<Ev
 void appendDayJsonLine(std::string &line, const SdDate &day, DewasaSequence &dewasa,
                        const QList<Event> &events)
 {
-    const QList<DayField> fields = dayFields(day, dewasa, events);
+    thread_local QList<DayField> fields;
+    fillDayFields(fields, day, dewasa, events);
     // Every day has the same fields in the same order: their keys are
     // encoded once, each with the separator before it.
     struct EncodedKeys
@@ -478,7 +493,7 @@ void appendDayJsonLine(std::string &line, const SdDate &day, DewasaSequence &dew
         std::string key;
         std::string nameKey;
     };
-    static const QList<EncodedKeys> keys = [&fields] {
+    static const QList<EncodedKeys> keys = [] {
         QList<EncodedKeys> all;
         for (const DayField &field : fields) {
             EncodedKeys encoded;
