@@ -46,6 +46,14 @@ QList<Event> DayEvents::of(const SdDate &day)
     if (!m_read) {
         m_read = true;
         m_candidates = DbConnection::allEvents();
+        // Most rows name a day of the month: each day looks only at its own
+        // and at the rows that name none.
+        for (qsizetype i = 0; i < m_candidates.size(); ++i) {
+            const int dayOfMonth = m_candidates.at(i).tanggalMasehi();
+            const bool named = m_candidates.at(i).isTanggalMasehiSet() && dayOfMonth >= 1
+                && dayOfMonth <= 31;
+            (named ? m_byDayOfMonth[std::size_t(dayOfMonth)] : m_anyDay).append(i);
+        }
     }
     int year = 0, month = 0, dayOfMonth = 0;
     day.date().getDate(&year, &month, &dayOfMonth);
@@ -53,9 +61,16 @@ QList<Event> DayEvents::of(const SdDate &day)
                      day.wuku(),       day.triWara(),    day.pancaWara(),
                      day.saptaWara(),  day.sasihDay(),   day.sasihDay2(),
                      day.sasihMonth(), day.sasihMonth2()};
+    // Both index lists ascend; merged, the rows stay in ID order.
+    const QList<qsizetype> &own = m_byDayOfMonth[std::size_t(dayOfMonth)];
     QList<Event> falling;
-    for (const Event &event : std::as_const(m_candidates))
+    auto a = own.cbegin();
+    auto b = m_anyDay.cbegin();
+    while (a != own.cend() || b != m_anyDay.cend()) {
+        const bool fromOwn = b == m_anyDay.cend() || (a != own.cend() && *a < *b);
+        const Event &event = m_candidates.at(fromOwn ? *a++ : *b++);
         if (!ruledOut(event, key) && event.fallsOn(day))
             falling.append(event);
+    }
     return falling;
 }

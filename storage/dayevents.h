@@ -8,6 +8,8 @@
 
 #include <QList>
 
+#include <array>
+
 class SdDate;
 
 class DayEvents
@@ -18,5 +20,9 @@ public:
 
 private:
     bool m_read = false;
-    QList<Event> m_candidates;
+    QList<Event> m_candidates; // ascending ID
+    // Positions in m_candidates, ascending: by the day of the month a row
+    // names, and the rows naming none.
+    std::array<QList<qsizetype>, 32> m_byDayOfMonth;
+    QList<qsizetype> m_anyDay;
 };
