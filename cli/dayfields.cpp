@@ -330,8 +330,14 @@ const std::string &encodedDewasaItem(int item)
 
 DayValue::DayValue(const QString &text)
     : m_kind(Kind::Text)
-    , m_payload(std::make_shared<const Payload>(Payload{text, {}, {}}))
+    // No payload for an empty text: every field without a name holds one.
+    , m_payload(text.isEmpty() ? nullptr : std::make_shared<const Payload>(Payload{text, {}, {}}))
 {
+}
+
+QString DayValue::text() const
+{
+    return m_payload ? m_payload->text : QString();
 }
 
 DayValue DayValue::date(const QDate &date)
@@ -378,7 +384,7 @@ void DayValue::appendJson(std::string &out) const
         out += m_number ? "true" : "false";
         return;
     case Kind::Text:
-        appendJsonString(out, m_payload->text);
+        appendJsonString(out, text());
         return;
     case Kind::Name:
         out += encodedName(m_nameOf, m_number);
@@ -425,7 +431,7 @@ QJsonValue DayValue::toJson() const
     case Kind::Bool:
         return m_number != 0;
     case Kind::Text:
-        return m_payload->text;
+        return text();
     case Kind::Name:
         return m_nameOf(m_number);
     case Kind::Date: {

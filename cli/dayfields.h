@@ -58,6 +58,7 @@ public:
 
 private:
     DayValue() = default;
+    QString text() const;
 
     // A text or a list; most values are a number or a name and need none,
     // which keeps a day's fields cheap to make and drop.
