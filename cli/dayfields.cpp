@@ -3,10 +3,16 @@
 #include "dayattributes.h"
 #include "dewasa.h"
 #include "names.h"
+#include "pivotgeneration.h"
 #include "placeholders.h"
 #include "sddate.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -14,33 +20,42 @@
 
 namespace {
 
-DayField coded(const char *key, int code, const char *nameKey, const QString &name)
+DayField coded(QLatin1String key, int code, QLatin1String nameKey, DayValue::NameOf nameOf)
 {
-    return {QLatin1String(key), code, QLatin1String(nameKey), name};
+    return {key, code, nameKey, DayValue::name(nameOf, code)};
 }
 
-QJsonArray dewasaArray(const QList<int> &items)
+// QDate::toString(Qt::ISODate) for the years it writes as four digits,
+// without its general formatting.
+void appendIsoDate(std::string &out, const QDate &date)
 {
-    // Built once: appending a shared object is much cheaper than a new one.
-    static const QList<QJsonObject> objects = [] {
-        QList<QJsonObject> all;
-        for (int item = 0; item < DewasaItemCount; ++item)
-            all.append(QJsonObject{{QStringLiteral("index"), item},
-                                   {QStringLiteral("name"), dewasaName(item)}});
-        return all;
-    }();
-    QJsonArray array;
-    for (int item : items)
-        array.append(objects.value(item));
-    return array;
+    int parts[3];
+    date.getDate(&parts[0], &parts[1], &parts[2]); // one calendar lookup, not three
+    if (parts[0] < 1 || parts[0] > 9999) {
+        out += date.toString(Qt::ISODate).toStdString();
+        return;
+    }
+    const int widths[] = {4, 2, 2};
+    char text[10];
+    int at = 0;
+    for (int i = 0; i < 3; ++i) {
+        for (int digit = widths[i] - 1, value = parts[i]; digit >= 0; --digit, value /= 10)
+            text[at + digit] = char('0' + value % 10);
+        at += widths[i];
+        if (i < 2)
+            text[at++] = '-';
+    }
+    out.append(text, sizeof text);
 }
 
-QJsonArray eventsArray(const QList<Event> &events, const SdDate &day)
+QList<DayEventItem> eventItems(const QList<Event> &events, const SdDate &day)
 {
-    QJsonArray array;
+    QList<DayEventItem> items;
+    items.reserve(events.size());
     for (const Event &event : events)
-        array.append(dayEventJson(event, day));
-    return array;
+        items.append({event.id(), expandPlaceholders(event.nama(), day), event.tipeEvent(),
+                      event.tipeLibur()});
+    return items;
 }
 
 } // namespace
@@ -53,71 +68,93 @@ QJsonObject dayEventJson(const Event &event, const SdDate &day)
             {QStringLiteral("tipeLibur"), event.tipeLibur()}};
 }
 
-QList<DayField> dayFields(const SdDate &day, DewasaSequence &dewasa, const QList<Event> &events)
+namespace {
+
+constexpr qsizetype FieldCount = 38;
+
+// The fields of dayFields() into `fields`, emptied first: a long run reuses
+// one list instead of allocating one a day.
+void fillDayFields(QList<DayField> &fields, const SdDate &day, DewasaSequence &dewasa,
+                   const QList<Event> &events)
 {
     const int month2 = day.sasihMonth2();
     const bool second = day.hasSecondSasihDay();
     const int ekaJalaRsiIndex = ekaJalaRsi(day);
+    // Appended one by one: a braced list would be copied into the list.
+    fields.clear();
+    fields.reserve(FieldCount);
     // clang-format off
-    return {
-        {QStringLiteral("date"), day.date().toString(Qt::ISODate)},
-        {QStringLiteral("pawukonDay"), day.pawukonDay()},
-        coded("wuku",       day.wuku(),       "wukuName",       wukuName(day.wuku())),
-        {QStringLiteral("wukuDeityName"), wukuDeityName(day.wuku())},
-        coded("ekaWara",    day.ekaWara(),    "ekaWaraName",    ekaWaraName(day.ekaWara())),
-        coded("dwiWara",    day.dwiWara(),    "dwiWaraName",    dwiWaraName(day.dwiWara())),
-        coded("triWara",    day.triWara(),    "triWaraName",    triWaraName(day.triWara())),
-        coded("caturWara",  day.caturWara(),  "caturWaraName",  caturWaraName(day.caturWara())),
-        coded("pancaWara",  day.pancaWara(),  "pancaWaraName",  pancaWaraName(day.pancaWara())),
-        coded("sadWara",    day.sadWara(),    "sadWaraName",    sadWaraName(day.sadWara())),
-        coded("saptaWara",  day.saptaWara(),  "saptaWaraName",  saptaWaraName(day.saptaWara())),
-        coded("astaWara",   day.astaWara(),   "astaWaraName",   astaWaraName(day.astaWara())),
-        coded("sangaWara",  day.sangaWara(),  "sangaWaraName",  sangaWaraName(day.sangaWara())),
-        coded("dasaWara",   day.dasaWara(),   "dasaWaraName",   dasaWaraName(day.dasaWara())),
-        {QStringLiteral("sasihDay"), day.sasihDay()},
-        {QStringLiteral("penanggal"), day.isPenanggal()},
-        {QStringLiteral("sasihDay2"), day.sasihDay2(), {}, {}, second},
-        {QStringLiteral("penanggal2"), day.isPenanggal2(), {}, {}, second},
-        coded("sasihMonth", day.sasihMonth(), "sasihName",      sasihName(day.sasihMonth())),
-        month2 != SdDate::Unset
-            ? coded("sasihMonth2", month2,    "sasihName2",     sasihName(month2))
-            : DayField{QStringLiteral("sasihMonth2"), month2, {}, {}, false},
-        {QStringLiteral("sasihYear"), day.sasihYear()},
-        {QStringLiteral("purnama"), day.isPurnama()},
-        {QStringLiteral("tilem"), day.isTilem()},
-        {QStringLiteral("ngunaratri"), day.hasSecondSasihDay()},
-        coded("ingkel",     ingkel(day),      "ingkelName",     ingkelName(ingkel(day))),
-        coded("jejepan",    jejepan(day),     "jejepanName",    jejepanName(jejepan(day))),
-        coded("lintang",    lintang(day),     "lintangName",    lintangName(lintang(day))),
-        coded("watekMadya", watekMadya(day),  "watekMadyaName", watekMadyaName(watekMadya(day))),
-        coded("watekAlit",  watekAlit(day),   "watekAlitName",  watekAlitName(watekAlit(day))),
-        coded("pangarasan", pangarasan(day),  "pangarasanName", pangarasanName(pangarasan(day))),
-        coded("pancasuda",  pancasuda(day),   "pancasudaName",  pancasudaName(pancasuda(day))),
-        coded("rakam",      rakam(day),       "rakamName",      rakamName(rakam(day))),
-        coded("zodiak",     zodiak(day),      "zodiakName",     zodiakName(zodiak(day))),
-        coded("ekaJalaRsi", ekaJalaRsiIndex,  "ekaJalaRsiName", ekaJalaRsiName(ekaJalaRsiIndex)),
-        {QStringLiteral("ekaJalaRsiMeaning"), ekaJalaRsiMeaning(ekaJalaRsiIndex)},
-        {QStringLiteral("urip"), day.urip()},
-        {QStringLiteral("dewasa"), dewasaArray(dewasa.itemsOf(day))},
-        {QStringLiteral("events"), eventsArray(events, day), {}, {}, !events.isEmpty()},
-    };
+    fields.append(DayField{QLatin1String("date"), DayValue::date(day.date())});
+    fields.append(DayField{QLatin1String("pawukonDay"), day.pawukonDay()});
+    fields.append(coded(QLatin1String("wuku"),       day.wuku(),       QLatin1String("wukuName"),       wukuName));
+    fields.append(DayField{QLatin1String("wukuDeityName"), DayValue::name(wukuDeityName, day.wuku())});
+    fields.append(coded(QLatin1String("ekaWara"),    day.ekaWara(),    QLatin1String("ekaWaraName"),    ekaWaraName));
+    fields.append(coded(QLatin1String("dwiWara"),    day.dwiWara(),    QLatin1String("dwiWaraName"),    dwiWaraName));
+    fields.append(coded(QLatin1String("triWara"),    day.triWara(),    QLatin1String("triWaraName"),    triWaraName));
+    fields.append(coded(QLatin1String("caturWara"),  day.caturWara(),  QLatin1String("caturWaraName"),  caturWaraName));
+    fields.append(coded(QLatin1String("pancaWara"),  day.pancaWara(),  QLatin1String("pancaWaraName"),  pancaWaraName));
+    fields.append(coded(QLatin1String("sadWara"),    day.sadWara(),    QLatin1String("sadWaraName"),    sadWaraName));
+    fields.append(coded(QLatin1String("saptaWara"),  day.saptaWara(),  QLatin1String("saptaWaraName"),  saptaWaraName));
+    fields.append(coded(QLatin1String("astaWara"),   day.astaWara(),   QLatin1String("astaWaraName"),   astaWaraName));
+    fields.append(coded(QLatin1String("sangaWara"),  day.sangaWara(),  QLatin1String("sangaWaraName"),  sangaWaraName));
+    fields.append(coded(QLatin1String("dasaWara"),   day.dasaWara(),   QLatin1String("dasaWaraName"),   dasaWaraName));
+    fields.append(DayField{QLatin1String("sasihDay"), day.sasihDay()});
+    fields.append(DayField{QLatin1String("penanggal"), day.isPenanggal()});
+    fields.append(DayField{QLatin1String("sasihDay2"), day.sasihDay2(), {}, QString(), second});
+    fields.append(DayField{QLatin1String("penanggal2"), day.isPenanggal2(), {}, QString(), second});
+    fields.append(coded(QLatin1String("sasihMonth"), day.sasihMonth(), QLatin1String("sasihName"),      sasihName));
+    fields.append(month2 != SdDate::Unset
+        ? coded(QLatin1String("sasihMonth2"), month2,    QLatin1String("sasihName2"),     sasihName)
+        : DayField{QLatin1String("sasihMonth2"), month2, QLatin1String("sasihName2"), QString(),
+                   false, false});
+    fields.append(DayField{QLatin1String("sasihYear"), day.sasihYear()});
+    fields.append(DayField{QLatin1String("purnama"), day.isPurnama()});
+    fields.append(DayField{QLatin1String("tilem"), day.isTilem()});
+    fields.append(DayField{QLatin1String("ngunaratri"), day.hasSecondSasihDay()});
+    fields.append(coded(QLatin1String("ingkel"),     ingkel(day),      QLatin1String("ingkelName"),     ingkelName));
+    fields.append(coded(QLatin1String("jejepan"),    jejepan(day),     QLatin1String("jejepanName"),    jejepanName));
+    fields.append(coded(QLatin1String("lintang"),    lintang(day),     QLatin1String("lintangName"),    lintangName));
+    fields.append(coded(QLatin1String("watekMadya"), watekMadya(day),  QLatin1String("watekMadyaName"), watekMadyaName));
+    fields.append(coded(QLatin1String("watekAlit"),  watekAlit(day),   QLatin1String("watekAlitName"),  watekAlitName));
+    fields.append(coded(QLatin1String("pangarasan"), pangarasan(day),  QLatin1String("pangarasanName"), pangarasanName));
+    fields.append(coded(QLatin1String("pancasuda"),  pancasuda(day),   QLatin1String("pancasudaName"),  pancasudaName));
+    fields.append(coded(QLatin1String("rakam"),      rakam(day),       QLatin1String("rakamName"),      rakamName));
+    fields.append(coded(QLatin1String("zodiak"),     zodiak(day),      QLatin1String("zodiakName"),     zodiakName));
+    fields.append(coded(QLatin1String("ekaJalaRsi"), ekaJalaRsiIndex,  QLatin1String("ekaJalaRsiName"), ekaJalaRsiName));
+    fields.append(DayField{QLatin1String("ekaJalaRsiMeaning"), DayValue::name(ekaJalaRsiMeaning, ekaJalaRsiIndex)});
+    fields.append(DayField{QLatin1String("urip"), day.urip()});
+    fields.append(DayField{QLatin1String("dewasa"), DayValue::dewasa(dewasa.itemsOf(day))});
+    fields.append(DayField{QLatin1String("events"), DayValue::events(eventItems(events, day)), {},
+                           QString(), !events.isEmpty()});
     // clang-format on
+    Q_ASSERT(fields.size() == FieldCount);
+}
+
+} // namespace
+
+QList<DayField> dayFields(const SdDate &day, DewasaSequence &dewasa, const QList<Event> &events)
+{
+    QList<DayField> fields;
+    fillDayFields(fields, day, dewasa, events);
+    return fields;
 }
 
 QJsonObject dayJson(const SdDate &day, DewasaSequence &dewasa, const QList<Event> &events)
 {
     QJsonObject object;
     for (const DayField &field : dayFields(day, dewasa, events)) {
-        object.insert(field.key, field.value);
-        if (!field.nameKey.isEmpty())
-            object.insert(field.nameKey, field.name);
+        object.insert(field.key, field.value.toJson());
+        if (!field.nameKey.isEmpty() && field.nameInJson)
+            object.insert(field.nameKey, field.name.toJson());
     }
     return object;
 }
 
 namespace {
 
-void appendJsonString(QByteArray &out, const QString &text)
+// Into a QByteArray or a std::string (the day line, cheaper to append to).
+template <typename Buffer>
+void appendJsonString(Buffer &out, const QString &text)
 {
     // Plain ASCII, the common case (every key, every date), goes straight in.
     const bool plain = std::all_of(text.cbegin(), text.cend(), [](QChar c) {
@@ -125,8 +162,8 @@ void appendJsonString(QByteArray &out, const QString &text)
             && c != QLatin1Char('\\');
     });
     if (plain) {
-        const qsizetype at = out.size();
-        out.resize(at + text.size() + 2);
+        const auto at = out.size();
+        out.resize(at + decltype(at)(text.size()) + 2);
         char *p = out.data() + at;
         *p++ = '"';
         for (const QChar c : text)
@@ -152,7 +189,8 @@ void appendJsonString(QByteArray &out, const QString &text)
         }
     }
     escaped += QLatin1Char('"');
-    out += escaped.toUtf8();
+    const QByteArray utf8 = escaped.toUtf8();
+    out.append(utf8.constData(), decltype(out.size())(utf8.size()));
 }
 
 void appendJsonValue(QByteArray &out, const QJsonValue &value)
@@ -200,53 +238,297 @@ void appendJsonValue(QByteArray &out, const QJsonValue &value)
     }
 }
 
+QString readableValue(const DayValue &value)
+{
+    switch (value.kind()) {
+    case DayValue::Kind::Bool:
+        return value.toJson().toBool() ? QStringLiteral("yes") : QStringLiteral("no");
+    case DayValue::Kind::Number:
+        return QString::number(value.toJson().toInt());
+    case DayValue::Kind::Dewasa:
+    case DayValue::Kind::Events:
+        return value.names().join(QStringLiteral(", "));
+    case DayValue::Kind::Text:
+    case DayValue::Kind::Name:
+    case DayValue::Kind::Date:
+        break;
+    }
+    return value.toJson().toString();
+}
+
 QString readable(const DayField &field)
 {
-    const QJsonValue &value = field.value;
-    if (!field.nameKey.isEmpty())
-        return field.name;
-    if (value.isBool())
-        return value.toBool() ? QStringLiteral("yes") : QStringLiteral("no");
-    if (value.isDouble())
-        return QString::number(value.toInt());
-    if (value.isArray()) {
-        QStringList names;
-        // Dewasa items carry a "name", events a "nama".
-        for (const QJsonValue &item : value.toArray()) {
-            const QJsonObject object = item.toObject();
-            names << object.value(object.contains(QStringLiteral("name")) ? QStringLiteral("name")
-                                                                          : QStringLiteral("nama"))
-                         .toString();
-        }
-        return names.join(QStringLiteral(", "));
+    return readableValue(field.nameKey.isEmpty() ? field.value : field.name);
+}
+
+// As QByteArray::number() writes it, without a temporary array.
+void appendNumber(std::string &out, qint64 number)
+{
+    char digits[24];
+    const auto end = std::to_chars(std::begin(digits), std::end(digits), number).ptr;
+    out.append(digits, std::size_t(end - digits));
+}
+
+// Name tables are small and fixed: each name is encoded once.
+// A code below -1 never comes from the reckoning; encoded each time.
+const std::string &encodedOutOfTable(DayValue::NameOf nameOf, int code)
+{
+    thread_local std::string bytes;
+    bytes.clear();
+    appendJsonString(bytes, nameOf(code));
+    return bytes;
+}
+
+const std::string &encodedName(DayValue::NameOf nameOf, int code)
+{
+    // One slot per name table (a few dozen), found by its address; in it
+    // the encoded names by code (from -1, "none").
+    struct Table
+    {
+        DayValue::NameOf nameOf = nullptr;
+        std::vector<std::string> byCode;
+        std::vector<bool> known;
+    };
+    static std::array<Table, 128> tables;
+    std::size_t slot = (quintptr(nameOf) >> 4) % tables.size();
+    while (tables[slot].nameOf && tables[slot].nameOf != nameOf)
+        slot = (slot + 1) % tables.size();
+    Table &table = tables[slot];
+    table.nameOf = nameOf;
+    const std::size_t at = std::size_t(code + 1);
+    if (code < -1)
+        return encodedOutOfTable(nameOf, code);
+    if (at >= table.byCode.size()) {
+        table.byCode.resize(at + 1);
+        table.known.resize(at + 1);
     }
-    return value.toString();
+    if (!table.known[at]) {
+        appendJsonString(table.byCode[at], nameOf(code));
+        table.known[at] = true;
+    }
+    return table.byCode[at];
+}
+
+const std::string &encodedDewasaItem(int item)
+{
+    // Built once, through the same writer as any JSON object.
+    static const std::vector<std::string> encoded = [] {
+        std::vector<std::string> all;
+        for (int i = 0; i < DewasaItemCount; ++i) {
+            QByteArray bytes;
+            appendJsonValue(bytes, QJsonObject{{QStringLiteral("index"), i},
+                                               {QStringLiteral("name"), dewasaName(i)}});
+            all.push_back(bytes.toStdString());
+        }
+        return all;
+    }();
+    static const std::string none;
+    return item >= 0 && item < DewasaItemCount ? encoded[std::size_t(item)] : none;
 }
 
 } // namespace
 
+DayValue::DayValue(const QString &text)
+    : m_kind(Kind::Text)
+    // No payload for an empty text: every field without a name holds one.
+    , m_payload(text.isEmpty() ? nullptr : std::make_shared<const Payload>(Payload{text, {}, {}}))
+{
+}
+
+QString DayValue::text() const
+{
+    return m_payload ? m_payload->text : QString();
+}
+
+DayValue DayValue::date(const QDate &date)
+{
+    DayValue value;
+    value.m_kind = Kind::Date;
+    value.m_number = int(date.toJulianDay());
+    return value;
+}
+
+DayValue DayValue::name(NameOf nameOf, int code)
+{
+    DayValue value;
+    value.m_kind = Kind::Name;
+    value.m_nameOf = nameOf;
+    value.m_number = code;
+    return value;
+}
+
+DayValue DayValue::dewasa(const QList<int> &items)
+{
+    DayValue value;
+    value.m_kind = Kind::Dewasa;
+    value.m_payload = std::make_shared<const Payload>(Payload{{}, items, {}});
+    return value;
+}
+
+DayValue DayValue::events(const QList<DayEventItem> &events)
+{
+    DayValue value;
+    value.m_kind = Kind::Events;
+    value.m_payload = std::make_shared<const Payload>(Payload{{}, {}, events});
+    return value;
+}
+
+// The bytes appendJsonValue() writes for toJson(), without building it.
+void DayValue::appendJson(std::string &out) const
+{
+    switch (m_kind) {
+    case Kind::Number:
+        appendNumber(out, m_number);
+        return;
+    case Kind::Bool:
+        out += m_number ? "true" : "false";
+        return;
+    case Kind::Text:
+        appendJsonString(out, text());
+        return;
+    case Kind::Name:
+        out += encodedName(m_nameOf, m_number);
+        return;
+    case Kind::Date:
+        out += '"';
+        appendIsoDate(out, QDate::fromJulianDay(m_number));
+        out += '"';
+        return;
+    case Kind::Dewasa:
+        out += '[';
+        for (qsizetype i = 0; i < m_payload->items.size(); ++i) {
+            if (i > 0)
+                out += ',';
+            out += encodedDewasaItem(m_payload->items.at(i));
+        }
+        out += ']';
+        return;
+    case Kind::Events:
+        out += '[';
+        for (qsizetype i = 0; i < m_payload->events.size(); ++i) {
+            const DayEventItem &event = m_payload->events.at(i);
+            // The keys in the (sorted) order of a QJsonObject.
+            out += i > 0 ? ",{\"id\":" : "{\"id\":";
+            appendNumber(out, event.id);
+            out += ",\"nama\":";
+            appendJsonString(out, event.nama);
+            out += ",\"tipeEvent\":";
+            appendNumber(out, event.tipeEvent);
+            out += ",\"tipeLibur\":";
+            appendNumber(out, event.tipeLibur);
+            out += '}';
+        }
+        out += ']';
+        return;
+    }
+}
+
+QJsonValue DayValue::toJson() const
+{
+    switch (m_kind) {
+    case Kind::Number:
+        return m_number;
+    case Kind::Bool:
+        return m_number != 0;
+    case Kind::Text:
+        return text();
+    case Kind::Name:
+        return m_nameOf(m_number);
+    case Kind::Date: {
+        std::string text;
+        appendIsoDate(text, QDate::fromJulianDay(m_number));
+        return QString::fromStdString(text);
+    }
+    case Kind::Dewasa: {
+        QJsonArray array;
+        for (int item : m_payload->items)
+            array.append(QJsonObject{{QStringLiteral("index"), item},
+                                     {QStringLiteral("name"), dewasaName(item)}});
+        return array;
+    }
+    case Kind::Events: {
+        QJsonArray array;
+        for (const DayEventItem &event : m_payload->events)
+            array.append(QJsonObject{{QStringLiteral("id"), event.id},
+                                     {QStringLiteral("nama"), event.nama},
+                                     {QStringLiteral("tipeEvent"), event.tipeEvent},
+                                     {QStringLiteral("tipeLibur"), event.tipeLibur}});
+        return array;
+    }
+    }
+    return {};
+}
+
+QStringList DayValue::names() const
+{
+    QStringList names;
+    if (!m_payload)
+        return names;
+    for (int item : m_payload->items)
+        names << dewasaName(item);
+    for (const DayEventItem &event : m_payload->events)
+        names << event.nama;
+    return names;
+}
+
+void appendJsonPair(QByteArray &line, const QString &key, const DayValue &value)
+{
+    std::string pair;
+    appendJsonString(pair, key);
+    pair += ':';
+    value.appendJson(pair);
+    line.append(pair.data(), qsizetype(pair.size()));
+}
+
 QByteArray dayJsonLine(const SdDate &day, DewasaSequence &dewasa, const QList<Event> &events)
 {
-    QByteArray line;
-    line.reserve(512);
+    std::string line;
+    appendDayJsonLine(line, day, dewasa, events);
+    return QByteArray(line.data(), qsizetype(line.size()));
+}
+
+void appendDayJsonLine(std::string &line, const SdDate &day, DewasaSequence &dewasa,
+                       const QList<Event> &events)
+{
+    thread_local QList<DayField> fields;
+    fillDayFields(fields, day, dewasa, events);
+    // Every day has the same fields in the same order: their keys are
+    // encoded once, each with the separator before it.
+    struct EncodedKeys
+    {
+        std::string key;
+        std::string nameKey;
+    };
+    static const QList<EncodedKeys> keys = [] {
+        QList<EncodedKeys> all;
+        for (const DayField &field : fields) {
+            EncodedKeys encoded;
+            if (!all.isEmpty())
+                encoded.key += ',';
+            appendJsonString(encoded.key, QString(field.key));
+            encoded.key += ':';
+            if (!field.nameKey.isEmpty()) {
+                encoded.nameKey += ',';
+                appendJsonString(encoded.nameKey, QString(field.nameKey));
+                encoded.nameKey += ':';
+            }
+            all.append(encoded);
+        }
+        return all;
+    }();
+    Q_ASSERT(keys.size() == fields.size());
+
     line += '{';
-    bool first = true;
-    for (const DayField &field : dayFields(day, dewasa, events)) {
-        if (!first)
-            line += ',';
-        first = false;
-        appendJsonString(line, field.key);
-        line += ':';
-        appendJsonValue(line, field.value);
-        if (!field.nameKey.isEmpty()) {
-            line += ',';
-            appendJsonString(line, field.nameKey);
-            line += ':';
-            appendJsonString(line, field.name);
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        const DayField &field = fields.at(i);
+        line += keys.at(i).key;
+        field.value.appendJson(line);
+        if (!field.nameKey.isEmpty() && field.nameInJson) {
+            line += keys.at(i).nameKey;
+            field.name.appendJson(line);
         }
     }
     line += "}\n";
-    return line;
 }
 
 QString dayText(const SdDate &day, DewasaSequence &dewasa, const QList<Event> &events)
@@ -258,7 +540,65 @@ QString dayText(const SdDate &day, DewasaSequence &dewasa, const QList<Event> &e
     QString text;
     for (const DayField &field : fields)
         if (field.inText)
-            text += (field.key + QLatin1Char(':')).leftJustified(width + 2) + readable(field)
+            text += (QString(field.key) + QLatin1Char(':')).leftJustified(width + 2) + readable(field)
               + QLatin1Char('\n');
     return text;
+}
+
+const QStringList &dayKeys()
+{
+    // Read off any day: every day carries every field (sasihName2 included,
+    // if only as a name left out of JSON). The seeds need no database.
+    static const QStringList keys = [] {
+        QDate pawukonPivot = Pivots::pawukonSeed();
+        SdDate sasihPivot = Pivots::sasihSeed();
+        sasihPivot.setPawukonPivot(&pawukonPivot);
+        sasihPivot.computePawukon();
+        const QDate date = sasihPivot.date();
+        const SdDate day(date.year(), date.month(), date.day(), &pawukonPivot, &sasihPivot);
+        DewasaSequence dewasa;
+        QStringList all;
+        for (const DayField &field : dayFields(day, dewasa, {})) {
+            all << QString(field.key);
+            if (!field.nameKey.isEmpty())
+                all << QString(field.nameKey);
+        }
+        return all;
+    }();
+    return keys;
+}
+
+QList<DayCell> dayCells(const QList<DayField> &fields)
+{
+    QList<DayCell> cells;
+    cells.reserve(dayKeys().size());
+    for (const DayField &field : fields) {
+        cells.append({field.value, readable(field), true, field.inText});
+        if (!field.nameKey.isEmpty())
+            cells.append({field.name, readableValue(field.name), field.nameInJson, field.inText});
+    }
+    return cells;
+}
+
+QString csvText(const DayCell &cell)
+{
+    if (!cell.inJson)
+        return QString();
+    switch (cell.value.kind()) {
+    case DayValue::Kind::Bool:
+        return cell.value.toJson().toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    case DayValue::Kind::Number: {
+        std::string number;
+        cell.value.appendJson(number);
+        return QString::fromStdString(number);
+    }
+    case DayValue::Kind::Dewasa:
+    case DayValue::Kind::Events:
+        return cell.value.names().join(QStringLiteral("; "));
+    case DayValue::Kind::Text:
+    case DayValue::Kind::Name:
+    case DayValue::Kind::Date:
+        break;
+    }
+    return cell.value.toJson().toString();
 }

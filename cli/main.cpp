@@ -1,24 +1,32 @@
 // sundrela-cli: prints the Balinese reckoning of Gregorian days.
 //
-//   sundrela-cli day YYYY-MM-DD [--json]
-//   sundrela-cli days FROM TO [--json]
+//   sundrela-cli day YYYY-MM-DD [--json | --csv] [--fields a,b,c]
+//   sundrela-cli days FROM TO [--json | --csv] [--fields a,b,c]
 //   sundrela-cli events search TEXT [--page N] [--json]
 //   sundrela-cli events month YYYY-MM [--json]
+//   sundrela-cli ics FROM TO [--output FILE] [--holy-days | --own-events]
+//                [--balinese-dates]
 //
 // It reads and extends the same "events.db" as the desktop program (the
 // home folder decides where). Bad input ends with one line on stderr and
-// exit code 2; a database that cannot be opened with exit code 1.
+// exit code 2; a database that cannot be opened, or a file that cannot be
+// written, with exit code 1.
 
 #include "dayevents.h"
 #include "dayfields.h"
+#include "dayoutput.h"
+#include "daysequence.h"
 #include "dbconnection.h"
 #include "dewasa.h"
+#include "icsexport.h"
 #include "sddate.h"
 #include "placeholders.h"
+#include "terminalprogress.h"
 #include "yearcontext.h"
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -27,6 +35,7 @@
 #include <QStringList>
 
 #include <cstdio>
+#include <string>
 
 namespace {
 
@@ -43,12 +52,25 @@ const char Usage[] =
     "  day YYYY-MM-DD [--json]   one day, as readable lines or one JSON object\n"
     "  days FROM TO [--json]     every day from FROM to TO inclusive (YYYY-MM-DD);\n"
     "                            with --json one JSON object per line\n"
+    "    --csv                   (day, days) a header row, then one row a day with\n"
+    "                            the JSON keys; lists joined with \"; \" (RFC 4180)\n"
+    "    --fields a,b,c          (day, days) only these keys, in this order\n"
     "  events search TEXT [--page N] [--json]\n"
     "                            the stored events whose name or description holds\n"
     "                            TEXT (any case), ten a page, with the page count\n"
     "  events month YYYY-MM [--json]\n"
     "                            every event of the month, day by day\n"
+    "  ics FROM TO [--output FILE] [--holy-days | --own-events] [--balinese-dates]\n"
+    "                            an iCalendar file (RFC 5545) on stdout or in FILE:\n"
+    "                            one all-day entry for each day an event falls on;\n"
+    "                            --holy-days keeps rerainan and holidays only,\n"
+    "                            --own-events the events added to the defaults;\n"
+    "                            --balinese-dates adds one entry a day naming its\n"
+    "                            Balinese date\n"
     "  --help                    this text\n"
+    "\n"
+    "A long range (days, ics) shows its progress on stderr when stderr is a\n"
+    "terminal, and nothing otherwise.\n"
     "\n"
     "Readable output shows names. JSON gives every code with its name beside\n"
     "it (\"wuku\" and \"wukuName\", ...): wewaran by urip (Dadi = 18), wuku\n"
@@ -65,6 +87,7 @@ public:
     Output() { std::setvbuf(stdout, m_buffer, _IOFBF, sizeof m_buffer); }
     ~Output() { std::fflush(stdout); }
     void write(const QByteArray &bytes) { std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout); }
+    void write(const std::string &bytes) { std::fwrite(bytes.data(), 1, bytes.size(), stdout); }
 
 private:
     char m_buffer[1 << 16];
@@ -90,7 +113,14 @@ struct Request
     QString command;
     QStringList operands;
     bool json = false;
+    bool csv = false;
+    bool fieldsGiven = false;
+    QStringList fields; // --fields
     int page = 0; // --page; 0 = not given
+    QString output;   // --output
+    bool holyDays = false;
+    bool ownEvents = false;
+    bool balineseDates = false;
 };
 
 bool openDatabase()
@@ -98,26 +128,32 @@ bool openDatabase()
     return DbConnection::instance().isOpen();
 }
 
-SdDate reckon(const QDate &date)
-{
-    YearContext &context = YearContext::instance();
-    context.loadYear(date.year());
-    return context.day(date);
-}
-
-int runDays(const QDate &from, const QDate &to, bool json)
+int runDays(const QDate &from, const QDate &to, const DayOutput &format)
 {
     Output out;
+    DaySequence days;
     DewasaSequence dewasa;
     DayEvents events;
-    for (QDate date = from; date <= to; date = date.addDays(1)) {
-        if (!json && date != from)
-            out.write("\n");
-        const SdDate day = reckon(date);
-        const QList<Event> falling = events.of(day);
-        out.write(json ? dayJsonLine(day, dewasa, falling)
-                       : dayText(day, dewasa, falling).toUtf8());
+    TerminalProgress progress(from.daysTo(to) + 1);
+    constexpr std::size_t Block = 1 << 16;
+    std::string block;
+    block.reserve(Block + 4096);
+    const QByteArray separator = format.separator();
+    out.write(format.header());
+    qint64 done = 0;
+    for (QDate date = from; date <= to; date = date.addDays(1), ++done) {
+        if (date != from)
+            block.append(separator.constData(), std::size_t(separator.size()));
+        const SdDate day = days.day(date);
+        format.appendDay(block, day, dewasa, events.of(day));
+        if (block.size() >= Block) {
+            out.write(block);
+            block.clear();
+        }
+        if (done % 1024 == 0)
+            progress.update(done);
     }
+    out.write(block);
     return 0;
 }
 
@@ -171,12 +207,13 @@ int runSearch(const QString &text, int page, bool json)
 // page shows them.
 int runMonth(const QDate &first, bool json)
 {
+    DaySequence days;
     DayEvents events;
     QJsonArray rows;
     QString text;
     int no = 0;
     for (QDate date = first; date.month() == first.month(); date = date.addDays(1)) {
-        const SdDate day = reckon(date);
+        const SdDate day = days.day(date);
         for (const Event &e : events.of(day)) {
             ++no;
             const QString nama = expandPlaceholders(e.nama(), day);
@@ -211,8 +248,19 @@ QDate parseMonth(const QString &text)
     return QDate::fromString(text + QStringLiteral("-01"), Qt::ISODate);
 }
 
+bool hasIcsOption(const Request &request)
+{
+    return !request.output.isEmpty() || request.holyDays || request.ownEvents
+        || request.balineseDates;
+}
+
 int runEvents(const Request &request)
 {
+    if (request.csv || request.fieldsGiven)
+        return badInput(QStringLiteral("--csv and --fields belong to 'day' and 'days' (see --help)"));
+    if (hasIcsOption(request))
+        return badInput(QStringLiteral("--output, --holy-days, --own-events and "
+                                       "--balinese-dates belong to 'ics' (see --help)"));
     const QString sub = request.operands.value(0);
     if (sub == QLatin1String("search")) {
         if (request.operands.size() != 2)
@@ -239,31 +287,93 @@ int runEvents(const Request &request)
     return badInput(QStringLiteral("unknown events command '%1' (see --help)").arg(sub));
 }
 
-int runDayCommand(const Request &request)
+// The operands as `count` dates (FROM before TO); 0, or the exit code of
+// the reported bad input.
+int parseDates(const Request &request, int count, QList<QDate> &dates)
 {
-    const int dateCount = request.command == QLatin1String("day") ? 1 : 2;
-    if (request.operands.size() != dateCount)
+    if (request.operands.size() != count)
         return badInput(QStringLiteral("'%1' takes %2 (see --help)")
                             .arg(request.command,
-                                 dateCount == 1 ? QStringLiteral("one date YYYY-MM-DD")
-                                                : QStringLiteral("two dates FROM TO")));
-    if (request.page != 0)
-        return badInput(QStringLiteral("--page belongs to 'events search' (see --help)"));
-    QList<QDate> dates;
+                                 count == 1 ? QStringLiteral("one date YYYY-MM-DD")
+                                            : QStringLiteral("two dates FROM TO")));
     for (const QString &text : request.operands) {
         const QDate date = parseDate(text);
         if (!date.isValid())
             return badInput(QStringLiteral("'%1' is not a date of the form YYYY-MM-DD").arg(text));
         dates << date;
     }
-    if (dateCount == 2 && dates.at(0) > dates.at(1))
+    if (count == 2 && dates.at(0) > dates.at(1))
         return badInput(QStringLiteral("FROM %1 lies after TO %2")
                             .arg(request.operands.at(0), request.operands.at(1)));
+    return 0;
+}
+
+int runDayCommand(const Request &request)
+{
+    if (request.page != 0)
+        return badInput(QStringLiteral("--page belongs to 'events search' (see --help)"));
+    if (hasIcsOption(request))
+        return badInput(QStringLiteral("--output, --holy-days, --own-events and "
+                                       "--balinese-dates belong to 'ics' (see --help)"));
+    if (request.json && request.csv)
+        return badInput(QStringLiteral("--json and --csv exclude each other"));
+    const QStringList unknown = DayOutput::unknownKeys(request.fields);
+    if (!unknown.isEmpty())
+        return badInput(QStringLiteral("unknown field%1 %2 (see --help)")
+                            .arg(unknown.size() > 1 ? QStringLiteral("s") : QString(),
+                                 unknown.join(QStringLiteral(", "))));
+    QList<QDate> dates;
+    if (const int status =
+            parseDates(request, request.command == QLatin1String("day") ? 1 : 2, dates))
+        return status;
 
     // Failures are reported on stderr by the default reporter.
     if (!openDatabase())
         return ExitNoDatabase;
-    return runDays(dates.first(), dates.last(), request.json);
+    const DayOutput::Format format = request.json ? DayOutput::Format::Json
+        : request.csv                             ? DayOutput::Format::Csv
+                                                  : DayOutput::Format::Text;
+    return runDays(dates.first(), dates.last(), DayOutput(format, request.fields));
+}
+
+int runIcs(const Request &request)
+{
+    if (request.json || request.csv || request.fieldsGiven || request.page != 0)
+        return badInput(QStringLiteral("'ics' takes none of --json, --csv, --fields and --page "
+                                       "(see --help)"));
+    if (request.holyDays && request.ownEvents)
+        return badInput(QStringLiteral("--holy-days and --own-events exclude each other"));
+    QList<QDate> dates;
+    if (const int status = parseDates(request, 2, dates))
+        return status;
+    if (!openDatabase())
+        return ExitNoDatabase;
+
+    IcsExport ics(dates.first(), dates.last());
+    ics.setScope(request.holyDays    ? IcsExport::Scope::HolyDaysAndHolidays
+                 : request.ownEvents ? IcsExport::Scope::OwnEvents
+                                     : IcsExport::Scope::AllEvents);
+    ics.setDayEntries(request.balineseDates);
+    TerminalProgress progress(dates.first().daysTo(dates.last()) + 1);
+    ics.setProgress([&progress](qint64 done, qint64) {
+        progress.update(done);
+        return true;
+    });
+    bool written = false;
+    if (request.output.isEmpty()) {
+        QFile out;
+        written = out.open(stdout, QIODevice::WriteOnly) && ics.write(out);
+        if (!written && ics.errorString().isEmpty())
+            std::fprintf(stderr, "sundrela-cli: %s\n", qPrintable(out.errorString()));
+    } else {
+        written = ics.writeFile(request.output);
+    }
+    if (!written) {
+        if (!ics.errorString().isEmpty())
+            std::fprintf(stderr, "sundrela-cli: %s\n", qPrintable(ics.errorString()));
+        return ExitNoDatabase;
+    }
+    return 0;
 }
 
 } // namespace
@@ -283,6 +393,24 @@ int main(int argc, char *argv[])
         const QString &argument = arguments.at(i);
         if (argument == QLatin1String("--json")) {
             request.json = true;
+        } else if (argument == QLatin1String("--csv")) {
+            request.csv = true;
+        } else if (argument == QLatin1String("--fields")) {
+            const QString list = arguments.value(++i);
+            request.fields = list.split(QLatin1Char(','), Qt::SkipEmptyParts);
+            if (request.fields.isEmpty())
+                return badInput(QStringLiteral("--fields takes key names joined by commas"));
+            request.fieldsGiven = true;
+        } else if (argument == QLatin1String("--output")) {
+            request.output = arguments.value(++i);
+            if (request.output.isEmpty())
+                return badInput(QStringLiteral("--output takes a file name"));
+        } else if (argument == QLatin1String("--holy-days")) {
+            request.holyDays = true;
+        } else if (argument == QLatin1String("--own-events")) {
+            request.ownEvents = true;
+        } else if (argument == QLatin1String("--balinese-dates")) {
+            request.balineseDates = true;
         } else if (argument == QLatin1String("--page")) {
             bool ok = false;
             const int page = arguments.value(++i).toInt(&ok);
@@ -303,6 +431,8 @@ int main(int argc, char *argv[])
         status = runDayCommand(request);
     else if (request.command == QLatin1String("events"))
         status = runEvents(request);
+    else if (request.command == QLatin1String("ics"))
+        status = runIcs(request);
     else if (request.command.isEmpty())
         return badInput(QStringLiteral("no command given (see --help)"));
     else

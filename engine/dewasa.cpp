@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <unordered_map>
 
 namespace {
 
@@ -639,18 +640,112 @@ bool anyHolds(const std::array<Pattern, N> &patterns, int first, int count, cons
     return false;
 }
 
-bool itemHolds(const ItemRule &item, const DayKey &k)
+// An alternative holds when its Pawukon list and its lunar list both hold
+// (an empty list always does). The Pawukon side depends on the cycle key
+// alone (one of 210 days), the lunar side on the lunar date alone (a few
+// hundred values): each side is decided once per key and run, and a day
+// only joins the two.
+constexpr int AlternativeCount = int(Rules.alternatives.size());
+
+// A set of alternatives, one bit each, read a word at a time.
+struct AlternativeSet
 {
-    for (int a = item.firstAlternative; a < item.firstAlternative + item.alternativeCount; ++a) {
-        const Alternative &alt = Rules.alternatives[std::size_t(a)];
-        // Lunar lists are short and rarely hold: test them first.
-        if (alt.lunarCount > 0 && !anyHolds(Rules.lunar, alt.firstLunar, alt.lunarCount, k))
-            continue;
-        if (alt.pawukonCount > 0 && !anyHolds(Rules.pawukon, alt.firstPawukon, alt.pawukonCount, k))
-            continue;
-        return true;
+    std::array<std::uint64_t, std::size_t(AlternativeCount + 63) / 64> words{};
+
+    void insert(int a) { words[std::size_t(a) / 64] |= std::uint64_t(1) << (a % 64); }
+    AlternativeSet operator&(const AlternativeSet &other) const
+    {
+        AlternativeSet both;
+        for (std::size_t w = 0; w < words.size(); ++w)
+            both.words[w] = words[w] & other.words[w];
+        return both;
     }
-    return false;
+};
+
+// The item each alternative belongs to.
+constexpr std::array<unsigned char, std::size_t(AlternativeCount)> alternativeItems()
+{
+    std::array<unsigned char, std::size_t(AlternativeCount)> owner{};
+    for (int i = 0; i < DewasaItemCount; ++i) {
+        const ItemRule &item = Rules.items[std::size_t(i)];
+        for (int a = item.firstAlternative; a < item.firstAlternative + item.alternativeCount; ++a)
+            owner[std::size_t(a)] = static_cast<unsigned char>(i);
+    }
+    return owner;
+}
+
+constexpr auto AlternativeItem = alternativeItems();
+static_assert(DewasaItemCount <= 256, "an item index must fit its byte");
+
+template <typename Side>
+AlternativeSet holdingAlternatives(Side side)
+{
+    AlternativeSet set;
+    for (int a = 0; a < AlternativeCount; ++a)
+        if (side(Rules.alternatives[std::size_t(a)]))
+            set.insert(a);
+    return set;
+}
+
+AlternativeSet pawukonAlternatives(const DayKey &k)
+{
+    return holdingAlternatives([&k](const Alternative &alt) {
+        return alt.pawukonCount == 0
+            || anyHolds(Rules.pawukon, alt.firstPawukon, alt.pawukonCount, k);
+    });
+}
+
+// Looked up by the day's place in the 210-day cycle, the slot checked
+// against the packed cycles themselves (so a day is never served another
+// key's answer).
+const AlternativeSet &pawukonSide(const DayKey &k, int pawukonDay)
+{
+    struct Slot
+    {
+        bool filled = false;
+        std::uint64_t key = 0;
+        AlternativeSet set;
+    };
+    thread_local std::array<Slot, 211> byDay;
+    thread_local std::unordered_map<std::uint64_t, AlternativeSet> others;
+    if (pawukonDay >= 1 && pawukonDay <= 210) {
+        Slot &slot = byDay[std::size_t(pawukonDay)];
+        if (!slot.filled || slot.key != k.pawukon)
+            slot = {true, k.pawukon, pawukonAlternatives(k)};
+        return slot.set;
+    }
+    auto found = others.find(k.pawukon);
+    if (found == others.end())
+        found = others.emplace(k.pawukon, pawukonAlternatives(k)).first;
+    return found->second;
+}
+
+// Everything the lunar patterns read, in one number.
+std::uint64_t lunarKey(const DayKey &k)
+{
+    std::uint64_t key = std::uint64_t(k.lunarCount);
+    for (int i = 0; i < 2; ++i) {
+        const bool used = i < k.lunarCount;
+        key = key << 8 | std::uint8_t(used ? k.number[std::size_t(i)] : 0);
+        key = key << 1 | std::uint64_t(used && k.penanggal[std::size_t(i)]);
+        key = key << 8 | std::uint8_t(k.month[std::size_t(i)] + 1); // -1 .. 33
+    }
+    return key;
+}
+
+const AlternativeSet &lunarSide(const DayKey &k)
+{
+    thread_local std::unordered_map<std::uint64_t, AlternativeSet> decided;
+    const std::uint64_t key = lunarKey(k);
+    auto found = decided.find(key);
+    if (found == decided.end())
+        found = decided
+                    .emplace(key, holdingAlternatives([&k](const Alternative &alt) {
+                        return alt.lunarCount == 0
+                            || anyHolds(Rules.lunar, alt.firstLunar, alt.lunarCount, k);
+                    }))
+                    .first;
+    return found->second;
 }
 
 } // namespace
@@ -658,11 +753,22 @@ bool itemHolds(const ItemRule &item, const DayKey &k)
 QList<int> dewasaItems(const SdDate &day)
 {
     const DayKey k = keyOf(day);
+    const AlternativeSet holding = pawukonSide(k, day.pawukonDay()) & lunarSide(k);
+    // Few alternatives hold on a day: visit only those, marking their items,
+    // then read the items out in ascending order.
+    std::array<std::uint64_t, (DewasaItemCount + 63) / 64> items{};
+    for (std::size_t w = 0; w < holding.words.size(); ++w) {
+        for (std::uint64_t bits = holding.words[w]; bits != 0; bits &= bits - 1) {
+            const int item = AlternativeItem[w * 64 + std::size_t(__builtin_ctzll(bits))];
+            items[std::size_t(item / 64)] |= std::uint64_t(1) << (item % 64);
+        }
+    }
     std::array<unsigned char, DewasaItemCount> hits;
     int count = 0;
-    for (int i = 0; i < DewasaItemCount; ++i)
-        if (itemHolds(Rules.items[std::size_t(i)], k))
-            hits[std::size_t(count++)] = static_cast<unsigned char>(i);
+    for (std::size_t w = 0; w < items.size(); ++w)
+        for (std::uint64_t bits = items[w]; bits != 0; bits &= bits - 1)
+            hits[std::size_t(count++)] =
+                static_cast<unsigned char>(w * 64 + std::size_t(__builtin_ctzll(bits)));
     QList<int> result;
     result.reserve(count);
     for (int i = 0; i < count; ++i)

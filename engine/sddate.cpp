@@ -152,6 +152,12 @@ const QList<int> &sharedSequence(int sakaYear)
 }
 
 // The Pawukon quantities the walk needs for one day.
+// QDate::dayOfWeek() without the calendar lookup: Julian day 0 is a Monday.
+int weekdayOfJulianDay(qint64 jd)
+{
+    const int r = int(jd % 7);
+    return (r < 0 ? r + 7 : r) + 1;
+}
 struct WalkDay
 {
     int pancaWara;
@@ -167,7 +173,7 @@ WalkDay walkDay(qint64 jd, qint64 pawukonPivotJd, bool pawukonKnown)
                                : SdDate::PawukonNotComputed;
     day.pancaWara = SdDate::pancaWaraOf(d);
     day.wuku = SdDate::wukuOf(d);
-    day.saptaWara = SdDate::saptaWaraOfWeekday(QDate::fromJulianDay(jd).dayOfWeek());
+    day.saptaWara = SdDate::saptaWaraOfWeekday(weekdayOfJulianDay(jd));
     day.gregorianYearClass = jd >= Jd2000Jan01 ? 2000 : 1999;
     return day;
 }
@@ -262,7 +268,8 @@ int SdDate::saptaWaraOfWeekday(int dayOfWeek)
 
 int SdDate::saptaWara() const
 {
-    return saptaWaraOfWeekday(m_date.dayOfWeek());
+    return m_date.isValid() ? saptaWaraOfWeekday(weekdayOfJulianDay(m_date.toJulianDay()))
+                            : Unset;
 }
 
 int SdDate::astaWara() const
@@ -351,52 +358,77 @@ void SdDate::computeSasih()
 
 void SdDate::walkForward(qint64 days, qint64 pivotJd, qint64 pawukonPivotJd)
 {
-    const bool pawukonKnown = pawukonPivotJd != NoPawukonPivot;
     bool afterDouble = false;
     bool flipHalf = false;
-    for (qint64 i = 1; i <= days; ++i) {
-        const qint64 jd = pivotJd + i;
-        const WalkDay q = walkDay(jd, pawukonPivotJd, pawukonKnown);
+    for (qint64 i = 1; i <= days; ++i)
+        stepForward(pivotJd + i, pawukonPivotJd, afterDouble, flipHalf);
+}
 
-        if (afterDouble) {
-            m_sasihDay = m_sasihDay2 + 1;
-            m_sasihDay2 = Unset;
-            m_penanggal2 = true;
-            if (m_sasihMonth2 != Unset) {
-                m_sasihMonth = m_sasihMonth2;
-                m_sasihMonth2 = Unset;
-            }
-        } else {
+// One day of the forward walk: this record holds the day before `jd`;
+// afterDouble and flipHalf carry what that day left to its successor.
+void SdDate::stepForward(qint64 jd, qint64 pawukonPivotJd, bool &afterDouble, bool &flipHalf)
+{
+    const bool pawukonKnown = pawukonPivotJd != NoPawukonPivot;
+    const WalkDay q = walkDay(jd, pawukonPivotJd, pawukonKnown);
+
+    if (afterDouble) {
+        m_sasihDay = m_sasihDay2 + 1;
+        m_sasihDay2 = Unset;
+        m_penanggal2 = true;
+        if (m_sasihMonth2 != Unset) {
+            m_sasihMonth = m_sasihMonth2;
+            m_sasihMonth2 = Unset;
+        }
+    } else {
+        ++m_sasihDay;
+        if (jd == Jd2000Jan01)
             ++m_sasihDay;
-            if (jd == Jd2000Jan01)
-                ++m_sasihDay;
-        }
-        if (flipHalf)
-            m_penanggal = !m_penanggal;
-        if (m_sasihDay > 15) {
-            m_sasihDay -= 15;
-            m_penanggal = !m_penanggal;
-            if (m_penanggal)
-                stepSasihMonth(true, false);
-        }
-
-        if (ngunaratriOn(q, m_sasihDay, m_penanggal)) {
-            m_sasihDay2 = m_sasihDay + 1;
-            m_penanggal2 = m_penanggal;
-            flipHalf = false;
-            if (m_sasihDay2 > 15) {
-                m_sasihDay2 = 1;
-                m_penanggal2 = !m_penanggal;
-                if (m_penanggal2)
-                    stepSasihMonth(true, true);
-                flipHalf = true;
-            }
-            afterDouble = true;
-        } else {
-            afterDouble = false;
-            flipHalf = false;
-        }
     }
+    if (flipHalf)
+        m_penanggal = !m_penanggal;
+    if (m_sasihDay > 15) {
+        m_sasihDay -= 15;
+        m_penanggal = !m_penanggal;
+        if (m_penanggal)
+            stepSasihMonth(true, false);
+    }
+
+    if (ngunaratriOn(q, m_sasihDay, m_penanggal)) {
+        m_sasihDay2 = m_sasihDay + 1;
+        m_penanggal2 = m_penanggal;
+        flipHalf = false;
+        if (m_sasihDay2 > 15) {
+            m_sasihDay2 = 1;
+            m_penanggal2 = !m_penanggal;
+            if (m_penanggal2)
+                stepSasihMonth(true, true);
+            flipHalf = true;
+        }
+        afterDouble = true;
+    } else {
+        afterDouble = false;
+        flipHalf = false;
+    }
+}
+
+SdDate SdDate::nextDay() const
+{
+    const bool walkedForward = m_sasihPivot && m_sasihPivot->m_date.isValid() && m_date.isValid()
+        && m_date >= m_sasihPivot->m_date;
+    if (!walkedForward)
+        return addDays(1);
+    SdDate next = *this;
+    next.m_date = m_date.addDays(1);
+    next.computePawukon();
+    const QDate *pawukonPivot = m_sasihPivot->m_pawukonPivot;
+    const qint64 pawukonPivotJd = pawukonPivot && pawukonPivot->isValid()
+                                      ? pawukonPivot->toJulianDay() : NoPawukonPivot;
+    // What the walk would carry over from this day: a double day's second
+    // number goes on, and one that opened the other half flips it.
+    bool afterDouble = hasSecondSasihDay();
+    bool flipHalf = afterDouble && m_penanggal2 != m_penanggal;
+    next.stepForward(next.m_date.toJulianDay(), pawukonPivotJd, afterDouble, flipHalf);
+    return next;
 }
 
 void SdDate::walkBackward(qint64 days, qint64 pivotJd, qint64 pawukonPivotJd)
@@ -497,21 +529,28 @@ namespace {
 // A sasih has at most 30 days; the cap only guards against an unset month.
 constexpr int MaxMonthVisit = 32;
 
-// Visits the days of the sasih holding `day`, from the day backwards and then
-// forwards, one full reckoning each, until `holds` is true for one of them.
+// Visits the days of the sasih holding `day` (the unbroken run of days with
+// its month, at most MaxMonthVisit either side) until `holds` is true for one
+// of them. One reckoning, then one step a day.
 template <typename Predicate>
 bool someDayOfSasih(const SdDate &day, Predicate holds)
 {
-    for (int step : {-1, 1}) {
-        for (int offset = (step < 0 ? 0 : 1); qAbs(offset) <= MaxMonthVisit; offset += step) {
-            const SdDate other = day.addDays(offset);
-            if (other.sasihMonth() != day.sasihMonth())
-                break;
+    bool heldBefore = false; // by a day of the run before `day`
+    SdDate other = day.addDays(-MaxMonthVisit);
+    for (int offset = -MaxMonthVisit; offset <= MaxMonthVisit; ++offset) {
+        const bool inMonth = other.sasihMonth() == day.sasihMonth();
+        if (offset < 0) {
+            // Another month between here and `day` cuts off what came before.
+            heldBefore = inMonth && (heldBefore || holds(other));
+        } else {
+            if (!inMonth || heldBefore)
+                return heldBefore;
             if (holds(other))
                 return true;
         }
+        other = other.nextDay();
     }
-    return false;
+    return heldBefore;
 }
 
 bool hasSasih(const SdDate &day)

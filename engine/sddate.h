@@ -22,6 +22,10 @@ public:
 
     // A fully reckoned day n days later (earlier for n < 0), same pivots.
     SdDate addDays(int n) const;
+    // The day after, equal to addDays(1); from a day at or after its Sasih
+    // pivot it takes one step of the lunar walk instead of walking from the
+    // pivot again, so a run of days costs one step a day.
+    SdDate nextDay() const;
 
     QDate date() const { return m_date; }
     void setDate(int year, int month, int day) { m_date = QDate(year, month, day); }
@@ -93,6 +97,7 @@ public:
 private:
     void walkForward(qint64 days, qint64 pivotJd, qint64 pawukonPivotJd);
     void walkBackward(qint64 days, qint64 pivotJd, qint64 pawukonPivotJd);
+    void stepForward(qint64 jd, qint64 pawukonPivotJd, bool &afterDouble, bool &flipHalf);
 
     QDate m_date;
     SdDate *m_sasihPivot = nullptr;   // borrowed from YearContext

@@ -30,10 +30,7 @@ bool ensureDataFolder()
     const QFileInfo homeInfo(home.path());
     if (!homeInfo.exists() || !homeInfo.isReadable())
         return false;
-    if (!home.exists(Organisation) && !home.mkdir(Organisation))
-        return false;
-    QDir organisation(home.filePath(Organisation));
-    if (organisation.exists(Application))
-        return true;
-    return organisation.mkdir(Application);
+    // mkpath, not exists-then-mkdir: a folder made by another process
+    // between the two steps must count as made.
+    return home.mkpath(Organisation + QDir::separator() + Application);
 }

@@ -3,6 +3,7 @@
 #include "datafolder.h"
 #include "reporter.h"
 #include "schema.h"
+#include "writetransaction.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -15,6 +16,17 @@ bool handleTaken = false;
 // SQLite opens any file lazily, so open() succeeds on a file that is not a
 // database; reading the schema cookie is the cheapest read that finds out.
 constexpr char ReadableTest[] = "PRAGMA schema_version";
+
+// The desktop program and any number of command-line runs share the file: a
+// connection that meets another's write lock waits this long (milliseconds)
+// before its statement fails.
+constexpr char BusyTimeout[] = "QSQLITE_BUSY_TIMEOUT=10000";
+
+bool isSetUp(const QSqlDatabase &db)
+{
+    QSqlQuery firstRunTest(db);
+    return firstRunTest.exec(Schema::FirstRunTest);
+}
 
 } // namespace
 
@@ -48,6 +60,7 @@ bool DbConnection::createConnection()
 
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
     db.setDatabaseName(path);
+    db.setConnectOptions(QLatin1String(BusyTimeout));
 
     if (!ensureDataFolder()) {
         Reporter::current().report(
@@ -71,15 +84,15 @@ bool DbConnection::createConnection()
         }
     }
 
-    {
-        QSqlQuery firstRunTest(db);
-        if (firstRunTest.exec(Schema::FirstRunTest))
-            return true;
-    }
+    if (isSetUp(db))
+        return true;
 
-    db.transaction();
-    Schema::createTablesAndDefaultRows(db);
-    db.commit();
+    // Several processes may meet a new file at once: one of them sets it up,
+    // the others find the tables once the lock is theirs.
+    WriteTransaction transaction(db);
+    if (!isSetUp(db))
+        Schema::createTablesAndDefaultRows(db);
+    transaction.commit();
     return true;
 }
 

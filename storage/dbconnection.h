@@ -45,6 +45,8 @@ public:
     static QList<Event> eventsOfDay(const SdDate &day);
     // The days from `first` up to the day before `end`.
     static QList<Event> eventsInRange(const SdDate &first, const QDate &end);
+    // Every row: the candidates of any day, for a long run of days.
+    static QList<Event> allEvents();
     // One page (counted from 1) of the events whose name or description
     // holds `text`, compared case-insensitively.
     static QList<Event> searchEvents(const QString &text, int page, int pageSize);

@@ -43,6 +43,8 @@ constexpr const char *RangeNames[ListCount] = {
     ":paramBulanCaka",   ":paramTanggalCaka", ":paramWuku",
 };
 
+constexpr char OrderById[] = "order by ID";
+
 const QString ErrorTitle = QStringLiteral("error");
 
 void reportFailure(Reporter::Severity severity, const QSqlQuery &query)
@@ -112,6 +114,17 @@ QString joined(const QList<int> &values)
 }
 
 } // namespace
+
+QList<Event> DbConnection::allEvents()
+{
+    QSqlQuery query;
+    query.setForwardOnly(true);
+    if (!query.exec(QLatin1String(SelectEvents) + QLatin1String(OrderById))) {
+        reportFailure(Reporter::Severity::Information, query);
+        return {};
+    }
+    return readEvents(query);
+}
 
 QList<Event> DbConnection::eventsOfDay(const SdDate &day)
 {

@@ -2,6 +2,7 @@
 
 #include "pivotgeneration.h"
 #include "reporter.h"
+#include "writetransaction.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -93,13 +94,34 @@ void YearContext::loadYear(int year)
     if (isLoaded(year))
         return;
 
-    const QDate pawukon = pawukonPivotOf(year);
-    if (m_pawukonPivot)
-        *m_pawukonPivot = pawukon;
-    else
-        m_pawukonPivot = new QDate(pawukon);
+    // A stored year, the common case, is read without the write lock.
+    const QDate pawukon = findPawukonPivot(year);
+    const SdDate sasih = pawukon.isValid() ? lookUpSasihPivot(year, false) : SdDate();
+    if (sasih.date().isValid()) {
+        placePawukonPivot(pawukon);
+        placeSasihPivot(sasih);
+        return;
+    }
 
-    const SdDate sasih = sasihPivotOf(year);
+    // What is missing is derived and stored under the write lock, looked for
+    // again inside it: another process may have stored it meanwhile, and a
+    // year must not be stored twice. (A stored pivot never changes.)
+    WriteTransaction transaction(QSqlDatabase::database());
+    placePawukonPivot(pawukon.isValid() ? pawukon : pawukonPivotOf(year));
+    placeSasihPivot(sasihPivotOf(year));
+    transaction.commit();
+}
+
+void YearContext::placePawukonPivot(const QDate &pivot)
+{
+    if (m_pawukonPivot)
+        *m_pawukonPivot = pivot;
+    else
+        m_pawukonPivot = new QDate(pivot);
+}
+
+void YearContext::placeSasihPivot(const SdDate &sasih)
+{
     if (!m_sasihPivot)
         m_sasihPivot = new SdDate;
     // Overwritten member by member: every borrowed pointer stays valid.
@@ -179,10 +201,16 @@ void YearContext::insertPawukonPivot(const QDate &pivot)
 
 SdDate YearContext::findSasihPivot(int year)
 {
+    return lookUpSasihPivot(year, true);
+}
+
+SdDate YearContext::lookUpSasihPivot(int year, bool reportFailure)
+{
     ++m_queriesRun;
     QSqlQuery query;
     if (!runForYear(query, FindSasihPivot, year)) {
-        reportQueryFailure(query);
+        if (reportFailure)
+            reportQueryFailure(query);
         return SdDate();
     }
     if (!query.next())

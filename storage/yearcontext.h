@@ -3,7 +3,8 @@
 // The pivots of the one Gregorian year being shown. Every SdDate a page
 // builds borrows the two objects held here; loading another year overwrites
 // them in place, so borrowed pointers stay valid for the whole run. A year
-// without stored pivots is derived from the nearest stored year and stored.
+// without stored pivots is derived from the nearest stored year and stored,
+// in one write transaction, so that processes sharing the file store it once.
 
 #include "sddate.h"
 
@@ -50,6 +51,10 @@ private:
     ~YearContext();
 
     bool isLoaded(int year) const;
+    void placePawukonPivot(const QDate &pivot);
+    void placeSasihPivot(const SdDate &sasih);
+    // A failure found before the write lock is left to the look inside it.
+    SdDate lookUpSasihPivot(int year, bool reportFailure);
     QDate pawukonPivotOf(int year);
     SdDate sasihPivotOf(int year);
 

@@ -9,3 +9,8 @@ if(TARGET sundrela-cli)
     target_compile_definitions(tst_cli PRIVATE SD_CLI_PATH="$<TARGET_FILE:sundrela-cli>")
     add_dependencies(tst_cli sundrela-cli)
 endif()
+if(TARGET sd_cli)
+    # The day output of a long run against days built one by one.
+    sd_add_test(tst_dayoutput LIBS sd_cli Qt6::Sql)
+    target_include_directories(tst_dayoutput PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/support)
+endif()

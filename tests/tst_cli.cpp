@@ -1,3 +1,4 @@
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -7,8 +8,12 @@
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -100,6 +105,96 @@ QStringList keysInOrder(const QByteArray &line)
     return keys;
 }
 
+// Rows of RFC 4180 text: fields split at commas outside quotes, "" inside
+// quotes standing for one quote, rows ending in CRLF. Empty when the text
+// breaks those rules.
+QList<QStringList> parseCsv(const QByteArray &bytes)
+{
+    const QString text = QString::fromUtf8(bytes);
+    QList<QStringList> rows;
+    QStringList row;
+    QString field;
+    bool quoted = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (quoted) {
+            if (c == '"' && text.mid(i + 1, 1) == '"') {
+                field += c;
+                ++i;
+            } else if (c == '"') {
+                quoted = false;
+            } else {
+                field += c;
+            }
+        } else if (c == '"' && field.isEmpty()) {
+            quoted = true;
+        } else if (c == ',') {
+            row << field;
+            field.clear();
+        } else if (c == '\r' && text.mid(i + 1, 1) == '\n') {
+            row << field;
+            rows << row;
+            row.clear();
+            field.clear();
+            ++i;
+        } else if (c == '"' || c == '\r' || c == '\n') {
+            return {};
+        } else {
+            field += c;
+        }
+    }
+    if (quoted || !field.isEmpty() || !row.isEmpty())
+        return {}; // the last row must end in CRLF
+    return rows;
+}
+
+// A cell as the CSV form should show a JSON value.
+QString csvTextOf(const QJsonValue &value)
+{
+    if (value.isUndefined())
+        return QString();
+    if (value.isBool())
+        return value.toBool() ? "true" : "false";
+    if (value.isDouble())
+        return QString::number(value.toInt());
+    if (value.isArray()) {
+        QStringList names;
+        for (const QJsonValue item : value.toArray()) {
+            const QJsonObject object = item.toObject();
+            names << object.value(object.contains("name") ? "name" : "nama").toString();
+        }
+        return names.join("; ");
+    }
+    return value.toString();
+}
+
+// Adds an event to the database of `home` on `day` of `month` every year.
+bool addGregorianEvent(const QString &home, const QString &nama, const QString &deskripsi,
+                       int day, int month)
+{
+    const QString file = home + "/Sundrela/SundrelaRididiri/events.db";
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "add");
+        db.setDatabaseName(file);
+        QSqlQuery insert(db);
+        ok = db.open()
+            && insert.prepare(
+                "INSERT INTO Events(Nama, Deskripsi, TipeEvent, TipeLibur, TanggalMasehi, "
+                "BulanMasehi, TahunMasehi, EkaWara, DwiWara, TriWara, CaturWara, PancaWara, "
+                "SadWara, SaptaWara, AstaWara, SangaWara, DasaWara, Wuku, TanggalCaka, "
+                "TipeCaka, BulanCaka, TahunCaka) VALUES (?, ?, 2, 3, ?, ?, -1, -1, -1, -1, -1, "
+                "-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1)");
+        insert.addBindValue(nama);
+        insert.addBindValue(deskripsi);
+        insert.addBindValue(day);
+        insert.addBindValue(month);
+        ok = ok && insert.exec();
+    }
+    QSqlDatabase::removeDatabase("add");
+    return ok;
+}
+
 } // namespace
 
 class tst_Cli : public QObject
@@ -123,7 +218,16 @@ private slots:
     void eventsSearch_data();
     void eventsSearch();
     void searchTextChangesNothing();
+    void selectedFields_data();
+    void selectedFields();
+    void csvRows();
+    void csvRoundTrip();
+    void unknownFields();
+    void icsCommand();
+    void progressOnlyOnATerminal();
     void usesTheDatabaseOfHome();
+    void concurrentRunsStoreEachYearOnce_data();
+    void concurrentRunsStoreEachYearOnce();
     void help();
     void badInput_data();
     void badInput();
@@ -537,6 +641,189 @@ void tst_Cli::searchTextChangesNothing()
     QVERIFY(db.readAll() == before);
 }
 
+void tst_Cli::selectedFields_data()
+{
+    QTest::addColumn<QStringList>("fields");
+    QTest::newRow("codes and names, own order")
+        << QStringList{"wukuName", "date", "wuku", "sasihName2", "sasihMonth2", "urip"};
+    QTest::newRow("lists") << QStringList{"events", "dewasa"};
+    QTest::newRow("a key twice") << QStringList{"date", "urip", "date"};
+}
+
+// --fields keeps the named keys, in the order named, each value as the full
+// JSON has it; readable text shows the same keys.
+void tst_Cli::selectedFields()
+{
+    QFETCH(QStringList, fields);
+    const QStringList range = {"days", "2020-03-22", "2020-03-26"};
+    const Run full = runCli(range + QStringList{"--json"}, m_home.path());
+    const Run json = runCli(range + QStringList{"--json", "--fields", fields.join(',')},
+                            m_home.path());
+    const Run text = runCli(range + QStringList{"--fields", fields.join(',')}, m_home.path());
+    QCOMPARE(json.exitCode, 0);
+    QCOMPARE(text.exitCode, 0);
+    QVERIFY(json.err.isEmpty());
+    fields.removeDuplicates();
+
+    const QList<QByteArray> fullLines = full.out.trimmed().split('\n');
+    const QList<QByteArray> lines = json.out.trimmed().split('\n');
+    QCOMPARE(lines.size(), fullLines.size());
+    for (int i = 0; i < lines.size(); ++i) {
+        const QJsonObject all = parseLine(fullLines.at(i));
+        const QJsonObject some = parseLine(lines.at(i));
+        QStringList expectedKeys;
+        for (const QString &key : fields)
+            if (all.contains(key))
+                expectedKeys << key;
+        QCOMPARE(keysInOrder(lines.at(i)), expectedKeys);
+        for (const QString &key : expectedKeys)
+            QCOMPARE(some.value(key), all.value(key));
+    }
+    // Readable: only selected keys, one day after another.
+    for (const QByteArray &line : text.out.split('\n')) {
+        if (line.isEmpty())
+            continue;
+        QVERIFY2(fields.contains(QString::fromUtf8(line.left(line.indexOf(':')))), line.constData());
+    }
+}
+
+// Every key of every day in CSV is what JSON says, written as text.
+void tst_Cli::csvRows()
+{
+    const QStringList range = {"days", "2020-03-22", "2020-03-26"};
+    const Run json = runCli(range + QStringList{"--json"}, m_home.path());
+    const Run csv = runCli(range + QStringList{"--csv"}, m_home.path());
+    QCOMPARE(csv.exitCode, 0);
+    QVERIFY(csv.err.isEmpty());
+    const QList<QStringList> rows = parseCsv(csv.out);
+    const QList<QByteArray> lines = json.out.trimmed().split('\n');
+    QCOMPARE(rows.size(), lines.size() + 1);
+    QCOMPARE(rows.first(), dayKeys(true));
+    for (int i = 0; i < lines.size(); ++i) {
+        const QJsonObject day = parseLine(lines.at(i));
+        const QStringList &row = rows.at(i + 1);
+        QCOMPARE(row.size(), rows.first().size());
+        for (int k = 0; k < row.size(); ++k)
+            QVERIFY2(row.at(k) == csvTextOf(day.value(rows.first().at(k))),
+                     qPrintable(rows.first().at(k) + ": " + row.at(k)));
+    }
+    // A single day is a header and one row.
+    const Run one = runCli({"day", "2011-07-06", "--csv", "--fields", "date,events"},
+                           m_home.path());
+    QCOMPARE(parseCsv(one.out), (QList<QStringList>{{"date", "events"},
+                                                     {"2011-07-06", "Hari Raya Galungan"}}));
+}
+
+// Names holding commas, quotes and line breaks come back from CSV as stored.
+void tst_Cli::csvRoundTrip()
+{
+    QTemporaryDir home;
+    QCOMPARE(runCli({"day", "2011-07-05"}, home.path()).exitCode, 0);
+    const QStringList names = {"Odalan \"Pura Dalem\", Desa Adat", "Rapat; banjar \"\"",
+                               "Dua\nbaris, \"kutip\""};
+    for (const QString &name : names)
+        QVERIFY(addGregorianEvent(home.path(), name, "", 9, 5));
+
+    const Run json = runCli({"day", "2023-05-09", "--json"}, home.path());
+    const Run csv = runCli({"day", "2023-05-09", "--csv", "--fields", "events,date"}, home.path());
+    QCOMPARE(csv.exitCode, 0);
+    const QList<QStringList> rows = parseCsv(csv.out);
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(rows.at(0), (QStringList{"events", "date"}));
+    QCOMPARE(rows.at(1).at(1), QString("2023-05-09"));
+    QStringList stored;
+    for (const QJsonValue event : parseLine(json.out).value("events").toArray())
+        stored << event.toObject().value("nama").toString();
+    for (const QString &name : names)
+        QVERIFY(stored.contains(name));
+    QCOMPARE(rows.at(1).at(0), stored.join("; "));
+}
+
+void tst_Cli::unknownFields()
+{
+    QTemporaryDir home;
+    const Run run = runCli({"days", "2011-07-05", "2011-07-06", "--fields",
+                            "date,hari,wuku,Wuku"},
+                           home.path());
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY(run.out.isEmpty());
+    QCOMPARE(run.err, QByteArray("sundrela-cli: unknown fields hari, Wuku (see --help)\n"));
+}
+
+// The export itself is checked in tst_icsexport; here the command: the file
+// and stdout carry the same calendar, the options choose its entries.
+void tst_Cli::icsCommand()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("bali.ics");
+    const QStringList range = {"ics", "2026-06-01", "2026-06-30"};
+    const Run toFile = runCli(range + QStringList{"--output", file}, m_home.path());
+    QCOMPARE(toFile.exitCode, 0);
+    QVERIFY(toFile.out.isEmpty());
+    QVERIFY(toFile.err.isEmpty());
+    QFile written(file);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    // Apart from the time of the export (DTSTAMP) the two are the same.
+    const auto withoutStamps = [](QByteArray text) {
+        QList<QByteArray> lines = text.split('\n');
+        lines.removeIf([](const QByteArray &line) { return line.startsWith("DTSTAMP:"); });
+        return lines;
+    };
+    const QByteArray fromFile = written.readAll();
+    const Run toStdout = runCli(range, m_home.path());
+    QCOMPARE(toStdout.exitCode, 0);
+    QCOMPARE(withoutStamps(toStdout.out), withoutStamps(fromFile));
+    QVERIFY(fromFile.startsWith("BEGIN:VCALENDAR\r\n"));
+    QVERIFY(fromFile.contains("SUMMARY:Hari Raya Galungan\r\n"));
+
+    const auto count = [](const QByteArray &text, const QByteArray &what) {
+        return int(text.count(what));
+    };
+    const Run dates = runCli(range + QStringList{"--balinese-dates"}, m_home.path());
+    QCOMPARE(count(dates.out, "UID:day-"), 30);
+    QCOMPARE(count(dates.out, "UID:event-"), count(fromFile, "UID:event-"));
+    const Run holy = runCli(range + QStringList{"--holy-days"}, m_home.path());
+    QVERIFY(count(holy.out, "UID:event-") > 0);
+    QVERIFY(count(holy.out, "UID:event-") < count(fromFile, "UID:event-"));
+    QVERIFY(!holy.out.contains("CATEGORIES:Normal\r\nCATEGORIES:Tidak Libur"));
+    const Run own = runCli(range + QStringList{"--own-events"}, m_home.path());
+    QCOMPARE(own.exitCode, 0);
+    QCOMPARE(count(own.out, "BEGIN:VEVENT"), 0); // this home has only the defaults
+
+    // A file that cannot be written: exit 1, with the reason.
+    const Run unwritable = runCli(range + QStringList{"--output", dir.filePath("none/x.ics")},
+                                  m_home.path());
+    QCOMPARE(unwritable.exitCode, 1);
+    QVERIFY(unwritable.err.startsWith("sundrela-cli: "));
+}
+
+// A long range shows progress on stderr when it is a terminal (script(1)
+// gives the run one), and nothing when stderr is a pipe.
+void tst_Cli::progressOnlyOnATerminal()
+{
+    const QString script = QStandardPaths::findExecutable("script");
+    if (script.isEmpty())
+        QSKIP("script(1) is not installed");
+    const QStringList range = {"days", "1601-01-01", "2300-12-31", "--csv", "--fields", "date"};
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("HOME", m_home.path());
+    process.setProcessEnvironment(environment);
+    process.start(script, {"-qec", QStringLiteral(SD_CLI_PATH " ") + range.join(' ') + " >/dev/null",
+                           "/dev/null"});
+    QVERIFY(process.waitForFinished(120000));
+    QCOMPARE(process.exitCode(), 0);
+    const QByteArray terminal = process.readAllStandardOutput();
+    QVERIFY2(terminal.startsWith("\rsundrela-cli: "), terminal.left(80).constData());
+    QVERIFY(terminal.contains(" of 255669 days ("));
+    QVERIFY(terminal.endsWith("\r\033[K"));
+
+    const Run piped = runCli(range, m_home.path());
+    QCOMPARE(piped.exitCode, 0);
+    QVERIFY(piped.err.isEmpty());
+    QCOMPARE(piped.out.count('\n'), 255670);
+}
+
 void tst_Cli::usesTheDatabaseOfHome()
 {
     QTemporaryDir home;
@@ -562,6 +849,85 @@ void tst_Cli::usesTheDatabaseOfHome()
     QSqlDatabase::removeDatabase("cli");
 }
 
+void tst_Cli::concurrentRunsStoreEachYearOnce_data()
+{
+    QTest::addColumn<bool>("fileExists");
+    // Every run meets the same years missing from an existing file.
+    QTest::newRow("existing file") << true;
+    // The runs also meet the file before its tables are there.
+    QTest::newRow("new file") << false;
+}
+
+void tst_Cli::concurrentRunsStoreEachYearOnce()
+{
+    QFETCH(bool, fileExists);
+    constexpr int Runs = 8;
+    constexpr int FirstYear = 3001; // after the stored default years
+    constexpr int LastYear = 3012;
+
+    QTemporaryDir home;
+    if (fileExists)
+        QCOMPARE(runCli({"day", "2011-07-05"}, home.path()).exitCode, 0);
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("HOME", home.path());
+    std::vector<std::unique_ptr<QProcess>> processes;
+    for (int i = 0; i < Runs; ++i) {
+        auto process = std::make_unique<QProcess>();
+        process->setProcessEnvironment(environment);
+        process->setStandardOutputFile(home.filePath(QStringLiteral("out%1").arg(i)));
+        processes.push_back(std::move(process));
+    }
+    const QStringList arguments = {"days", QStringLiteral("%1-01-01").arg(FirstYear),
+                                   QStringLiteral("%1-12-31").arg(LastYear), "--json"};
+    for (const auto &process : processes)
+        process->start(QStringLiteral(SD_CLI_PATH), arguments);
+
+    QByteArray firstOutput;
+    for (int i = 0; i < Runs; ++i) {
+        QProcess &process = *processes.at(size_t(i));
+        QVERIFY(process.waitForFinished(120000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        const QByteArray err = process.readAllStandardError();
+        QVERIFY2(err.isEmpty(), err.constData());
+        QCOMPARE(process.exitCode(), 0);
+        QFile out(home.filePath(QStringLiteral("out%1").arg(i)));
+        QVERIFY(out.open(QIODevice::ReadOnly));
+        const QByteArray hash = QCryptographicHash::hash(out.readAll(), QCryptographicHash::Sha1);
+        if (i == 0)
+            firstOutput = hash;
+        QCOMPARE(hash, firstOutput);
+    }
+
+    const QString file = home.path() + "/Sundrela/SundrelaRididiri/events.db";
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "concurrent");
+        db.setDatabaseName(file);
+        QVERIFY(db.open());
+        for (const char *table : {"PivotSasih", "PivotPawukon"}) {
+            QSqlQuery query(db);
+            QVERIFY(query.exec(QStringLiteral("select year, count(*) from %1 where year >= %2 "
+                                              "group by year order by year")
+                                   .arg(table)
+                                   .arg(FirstYear)));
+            int year = FirstYear;
+            while (query.next()) {
+                QCOMPARE(query.value(0).toInt(), year++);
+                QVERIFY2(query.value(1).toInt() == 1,
+                         qPrintable(QStringLiteral("%1 holds year %2 %3 times")
+                                        .arg(table, query.value(0).toString(),
+                                             query.value(1).toString())));
+            }
+            QCOMPARE(year, LastYear + 1);
+        }
+        QSqlQuery events(db);
+        QVERIFY(events.exec("select count(*) from Events"));
+        QVERIFY(events.next());
+        QCOMPARE(events.value(0).toInt(), 163); // the defaults, written once
+    }
+    QSqlDatabase::removeDatabase("concurrent");
+}
+
 void tst_Cli::help()
 {
     const Run run = runCli({"--help"}, m_home.path());
@@ -571,6 +937,9 @@ void tst_Cli::help()
     QVERIFY(run.out.contains("days FROM TO [--json]"));
     QVERIFY(run.out.contains("events search TEXT [--page N] [--json]"));
     QVERIFY(run.out.contains("events month YYYY-MM [--json]"));
+    QVERIFY(run.out.contains("--csv"));
+    QVERIFY(run.out.contains("--fields a,b,c"));
+    QVERIFY(run.out.contains("ics FROM TO [--output FILE]"));
 }
 
 void tst_Cli::badInput_data()
@@ -601,6 +970,24 @@ void tst_Cli::badInput_data()
     QTest::newRow("month as a date") << QStringList{"events", "month", "2011-03-01"};
     QTest::newRow("page on a month") << QStringList{"events", "month", "2011-03", "--page", "2"};
     QTest::newRow("page on a day") << QStringList{"day", "2011-07-05", "--page", "2"};
+    QTest::newRow("unknown field") << QStringList{"day", "2011-07-05", "--fields", "date,x"};
+    QTest::newRow("fields without names") << QStringList{"day", "2011-07-05", "--fields"};
+    QTest::newRow("fields of commas") << QStringList{"day", "2011-07-05", "--fields", ",,"};
+    QTest::newRow("json and csv") << QStringList{"day", "2011-07-05", "--json", "--csv"};
+    QTest::newRow("csv on a search") << QStringList{"events", "search", "pura", "--csv"};
+    QTest::newRow("ics with one date") << QStringList{"ics", "2026-01-01"};
+    QTest::newRow("ics FROM after TO") << QStringList{"ics", "2026-02-01", "2026-01-01"};
+    QTest::newRow("ics holy and own")
+        << QStringList{"ics", "2026-01-01", "2026-01-31", "--holy-days", "--own-events"};
+    QTest::newRow("ics as json") << QStringList{"ics", "2026-01-01", "2026-01-31", "--json"};
+    QTest::newRow("ics without a file name")
+        << QStringList{"ics", "2026-01-01", "2026-01-31", "--output"};
+    QTest::newRow("output on days")
+        << QStringList{"days", "2026-01-01", "2026-01-31", "--output", "x.ics"};
+    QTest::newRow("balinese dates on a month")
+        << QStringList{"events", "month", "2026-01", "--balinese-dates"};
+    QTest::newRow("fields on a month")
+        << QStringList{"events", "month", "2011-03", "--fields", "date"};
 }
 
 void tst_Cli::badInput()

@@ -1,3 +1,5 @@
+#include "dayevents.h"
+#include "daysequence.h"
 #include "dbconnection.h"
 #include "event.h"
 #include "eventconftablemodel.h"
@@ -15,12 +17,14 @@
 #include <QImage>
 #include <QLocale>
 #include <QPixmap>
+#include <QSet>
 #include <QSignalSpy>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -155,6 +159,7 @@ private slots:
     void dayQueryIsComplete();
     void rangeQueryIsComplete();
     void emptyRangeVisitsNoDay();
+    void runOfDaysKeepsEveryFallingRow();
 
     void pages_data();
     void pages();
@@ -306,6 +311,53 @@ void tst_Events::dayQueryIsComplete()
         QVERIFY(candidates.size() < all.size());
         QCOMPARE(idsFallingOn(candidates, day), swept.ids);
     }
+}
+
+// DayEvents rules rows out by their criteria before fallsOn(); over a run
+// of days (stepped by DaySequence) it keeps exactly the rows fallsOn()
+// accepts, in ID order, for the defaults and for added rows of every kind.
+void tst_Events::runOfDaysKeepsEveryFallingRow()
+{
+    const auto added = [](const QString &nama, const std::function<void(Event &)> &criteria) {
+        Event e;
+        e.setNama(nama);
+        e.setTipeEvent(Event::Normal);
+        e.setTipeLibur(Event::TidakLibur);
+        criteria(e);
+        return DbConnection::saveEvent(e);
+    };
+    QVERIFY(added("one day", [](Event &e) {
+        e.setTanggalMasehi(29), e.setBulanMasehi(2), e.setTahunMasehi(2024);
+    }));
+    QVERIFY(added("every 31st", [](Event &e) { e.setTanggalMasehi(31); }));
+    QVERIFY(added("a month", [](Event &e) { e.setBulanMasehi(8); }));
+    QVERIFY(added("kajeng kliwon", [](Event &e) { e.setTriWara(9), e.setPancaWara(8); }));
+    QVERIFY(added("wuku and weekday", [](Event &e) { e.setWuku(10), e.setSaptaWara(3); }));
+    QVERIFY(added("a lunar day", [](Event &e) {
+        e.setTanggalCaka(1), e.setTipeCaka(Event::Penanggal), e.setBulanCaka(10);
+    }));
+    QVERIFY(added("any panglong 15", [](Event &e) {
+        e.setTanggalCaka(15), e.setTipeCaka(Event::Panglong);
+    }));
+    QVERIFY(added("never: a lunar day without its half", [](Event &e) { e.setTanggalCaka(3); }));
+    QVERIFY(added("a Saka year", [](Event &e) { e.setTahunCaka(1950), e.setDasaWara(5); }));
+
+    const QList<Event> all = allEvents();
+    QCOMPARE(all.size(), 163 + 9);
+    DaySequence days;
+    DayEvents events;
+    QSet<qint64> seen;
+    for (QDate d(FirstYear, 1, 1); d.year() <= LastYear; d = d.addDays(1)) {
+        const SdDate day = days.day(d);
+        const QList<qint64> kept = idsOf(events.of(day));
+        QCOMPARE(kept, idsFallingOn(all, day));
+        for (qint64 id : kept)
+            seen.insert(id);
+    }
+    // Every added row but the one that cannot fall was met.
+    for (const Event &e : all)
+        if (e.id() > 164)
+            QCOMPARE(seen.contains(e.id()), !e.nama().startsWith("never"));
 }
 
 void tst_Events::rangeQueryIsComplete()

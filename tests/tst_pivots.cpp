@@ -1,3 +1,4 @@
+#include "daysequence.h"
 #include "dbconnection.h"
 #include "pivotgeneration.h"
 #include "recordingreporter.h"
@@ -88,6 +89,7 @@ private slots:
     void tellingRows_data();
     void tellingRows();
     void pawukonRowsAreFirstDayOneOfTheirYear();
+    void steppedDaysEqualBuiltDays();
     void loadYear_data();
     void loadYear();
     void loadedYearRunsNoQuery();
@@ -191,6 +193,38 @@ void tst_Pivots::pawukonRowsAreFirstDayOneOfTheirYear()
             QVERIFY2(date.addDays(-210).year() < date.year(), qPrintable(date.toString()));
     }
     QCOMPARE(rows, 1400);
+}
+
+// One sweep over 1900..2100: every day a DaySequence gives (stepped from
+// the day before) holds what a day built from its year's pivots holds.
+void tst_Pivots::steppedDaysEqualBuiltDays()
+{
+    const auto state = [](const SdDate &d) {
+        return QList<int>{d.pawukonDay(), d.wuku(), d.ekaWara(), d.dwiWara(), d.triWara(),
+                          d.caturWara(), d.pancaWara(), d.sadWara(), d.saptaWara(),
+                          d.astaWara(), d.sangaWara(), d.dasaWara(), d.urip(), d.sasihDay(),
+                          d.isPenanggal(), d.sasihDay2(), d.isPenanggal2(), d.sasihMonth(),
+                          d.sasihMonth2(), d.sasihYear(), d.isPurnama(), d.isTilem(),
+                          d.hasSecondSasihDay(), int(d.sasihMonths().size())}
+            + d.sasihMonths();
+    };
+    DaySequence sequence;
+    YearContext &context = YearContext::instance();
+    QStringList differing;
+    int stepped = 0;
+    for (QDate date(1900, 1, 1); date <= QDate(2100, 12, 31); date = date.addDays(1)) {
+        const SdDate fast = sequence.day(date);
+        const SdDate built = context.day(date); // the sequence loaded its year
+        QCOMPARE(context.sasihPivot()->date().year(), date.year());
+        QCOMPARE(fast.date(), date);
+        QCOMPARE(fast.pawukonPivot(), context.pawukonPivot());
+        QCOMPARE(fast.sasihPivot(), context.sasihPivot());
+        if (state(fast) != state(built) && differing.size() < 10)
+            differing << date.toString(Qt::ISODate);
+        stepped += date.dayOfYear() > 1;
+    }
+    QVERIFY2(differing.isEmpty(), qPrintable(differing.join(' ')));
+    QVERIFY(stepped > 73000);
 }
 
 void tst_Pivots::loadYear_data()
@@ -305,8 +339,9 @@ void tst_Pivots::storedRowsAreDerivedFromTheirNeighbour()
         QCOMPARE(stored, sasih);
         QCOMPARE(derivedPawukon, pawukon);
         QCOMPARE(storedPawukonAgain, pawukon);
-        // find, nearest and insert on each side (the 1969 seed is found).
-        QCOMPARE(queries, year == 1969 ? 4 : 6);
+        // The look before the write lock, then find, nearest and insert on
+        // each side inside it (the 1969 seed is found before it).
+        QCOMPARE(queries, year == 1969 ? 5 : 7);
     }
     QVERIFY(m_reporter.titles.isEmpty());
 }
@@ -362,7 +397,9 @@ void tst_Pivots::yearBeyondTheTables()
 
     int before = context.queriesRun();
     context.loadYear(year);
-    QCOMPARE(context.queriesRun() - before, 6);
+    // The look before the write lock, then find, nearest and insert on each
+    // side inside it.
+    QCOMPARE(context.queriesRun() - before, 7);
     const QDate pawukon = *context.pawukonPivot();
     const StoredSasih sasih = fromPivot(*context.sasihPivot());
 

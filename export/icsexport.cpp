@@ -1,0 +1,219 @@
+#include "icsexport.h"
+
+#include "dayevents.h"
+#include "daysequence.h"
+#include "defaultevents.h"
+#include "event.h"
+#include "placeholders.h"
+#include "sddate.h"
+
+#include <QIODevice>
+#include <QSaveFile>
+
+#include <libical/ical.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+constexpr char ProductId[] = "-//Sundrela//Sundrela Rididiri//ID";
+constexpr char UidDomain[] = "sundrela-rididiri";
+constexpr char CalendarEnd[] = "END:VCALENDAR";
+// Progress is told once a month of days, often enough for a dialog.
+constexpr int ProgressStep = 31;
+
+struct ComponentDeleter
+{
+    void operator()(icalcomponent *component) const { icalcomponent_free(component); }
+};
+using Component = std::unique_ptr<icalcomponent, ComponentDeleter>;
+
+// libical's text of a component; it owns the property and value texts.
+QByteArray icalText(icalcomponent *component)
+{
+    char *text = icalcomponent_as_ical_string_r(component);
+    const QByteArray bytes(text);
+    icalmemory_free_buffer(text);
+    return bytes;
+}
+
+icaltimetype icalDate(const QDate &date)
+{
+    icaltimetype time = icaltime_null_date();
+    time.year = date.year();
+    time.month = date.month();
+    time.day = date.day();
+    return time;
+}
+
+// An all-day, transparent entry: it marks the day without making the user
+// look busy.
+Component allDayEntry(const QDate &date, const QString &uid, const QString &summary,
+                      const icaltimetype &stamp)
+{
+    Component entry(icalcomponent_new(ICAL_VEVENT_COMPONENT));
+    icalcomponent_add_property(entry.get(), icalproperty_new_uid(uid.toUtf8().constData()));
+    icalcomponent_add_property(entry.get(), icalproperty_new_dtstamp(stamp));
+    icalcomponent_add_property(entry.get(), icalproperty_new_dtstart(icalDate(date)));
+    icalcomponent_add_property(entry.get(), icalproperty_new_dtend(icalDate(date.addDays(1))));
+    icalcomponent_add_property(entry.get(),
+                               icalproperty_new_summary(summary.toUtf8().constData()));
+    icalcomponent_add_property(entry.get(), icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
+    return entry;
+}
+
+QString dayStamp(const QDate &date)
+{
+    return date.toString(QStringLiteral("yyyyMMdd"));
+}
+
+qint64 lastDefaultEventId()
+{
+    static const qint64 last = [] {
+        qint64 id = 0;
+        for (const DefaultEvent &event : defaultEvents())
+            id = std::max<qint64>(id, event.id);
+        return id;
+    }();
+    return last;
+}
+
+// The calendar's own lines, split around the place of its entries.
+struct CalendarFrame
+{
+    QByteArray head;
+    QByteArray tail;
+};
+
+CalendarFrame calendarFrame()
+{
+    Component calendar(icalcomponent_new(ICAL_VCALENDAR_COMPONENT));
+    icalcomponent_add_property(calendar.get(), icalproperty_new_version("2.0"));
+    icalcomponent_add_property(calendar.get(), icalproperty_new_prodid(ProductId));
+    icalcomponent_add_property(calendar.get(), icalproperty_new_calscale("GREGORIAN"));
+    const QByteArray text = icalText(calendar.get());
+    const qsizetype end = text.lastIndexOf(CalendarEnd);
+    return {text.left(end), text.mid(end)};
+}
+
+} // namespace
+
+IcsExport::IcsExport(const QDate &from, const QDate &to)
+    : m_from(from)
+    , m_to(to)
+{
+}
+
+QString IcsExport::tipeEventName(int tipeEvent)
+{
+    switch (tipeEvent) {
+    case Event::Memo: return tr("Memo");
+    case Event::Rerainan: return tr("Rerainan/Hari Raya");
+    default: return tr("Normal");
+    }
+}
+
+QString IcsExport::tipeLiburName(int tipeLibur)
+{
+    switch (tipeLibur) {
+    case Event::LiburLokal: return tr("Libur Lokal");
+    case Event::LiburNasional: return tr("Libur Nasional");
+    default: return tr("Tidak Libur");
+    }
+}
+
+QString IcsExport::dayEntrySummary(const SdDate &day)
+{
+    //: Placeholders as in event names: "Buda Kliwon Dungulan, Penanggal 1 Sasih Kasa Çaka 1933"
+    return expandPlaceholders(
+        tr("$saptaWara $pancaWara $wuku, $sasihTanggal Sasih $sasihBulan \u00c7aka $sasihTahun"),
+        day);
+}
+
+bool IcsExport::includes(const Event &event) const
+{
+    switch (m_scope) {
+    case Scope::HolyDaysAndHolidays:
+        return event.tipeEvent() == Event::Rerainan || event.tipeLibur() == Event::LiburLokal
+            || event.tipeLibur() == Event::LiburNasional;
+    case Scope::OwnEvents:
+        return event.id() > lastDefaultEventId();
+    case Scope::AllEvents:
+        break;
+    }
+    return true;
+}
+
+bool IcsExport::write(QIODevice &out)
+{
+    m_error.clear();
+    const icaltimetype stamp = icaltime_current_time_with_zone(icaltimezone_get_utc_timezone());
+    const CalendarFrame frame = calendarFrame();
+    const qint64 total = m_from.daysTo(m_to) + 1;
+    auto put = [&](const QByteArray &bytes) {
+        if (out.write(bytes) == bytes.size())
+            return true;
+        m_error = out.errorString();
+        return false;
+    };
+
+    if (!put(frame.head))
+        return false;
+    DaySequence days;
+    DayEvents events;
+    qint64 done = 0;
+    for (QDate date = m_from; date <= m_to; date = date.addDays(1), ++done) {
+        if (m_progress && done % ProgressStep == 0 && !m_progress(done, total))
+            return false;
+        const SdDate day = days.day(date);
+        QByteArray entries;
+        if (m_dayEntries) {
+            const QString uid =
+                QStringLiteral("day-%1@%2").arg(dayStamp(date), QLatin1String(UidDomain));
+            entries += icalText(allDayEntry(date, uid, dayEntrySummary(day), stamp).get());
+        }
+        for (const Event &event : events.of(day)) {
+            if (!includes(event))
+                continue;
+            const QString uid = QStringLiteral("event-%1-%2@%3")
+                                    .arg(event.id())
+                                    .arg(dayStamp(date), QLatin1String(UidDomain));
+            Component entry =
+                allDayEntry(date, uid, expandPlaceholders(event.nama(), day), stamp);
+            const QString description = expandPlaceholders(event.deskripsi(), day);
+            if (!description.isEmpty())
+                icalcomponent_add_property(
+                    entry.get(), icalproperty_new_description(description.toUtf8().constData()));
+            // One property a category: a comma inside a name stays a comma.
+            for (const QString &category :
+                 {tipeEventName(event.tipeEvent()), tipeLiburName(event.tipeLibur())})
+                icalcomponent_add_property(
+                    entry.get(), icalproperty_new_categories(category.toUtf8().constData()));
+            entries += icalText(entry.get());
+        }
+        if (!put(entries))
+            return false;
+    }
+    if (m_progress && !m_progress(total, total))
+        return false;
+    return put(frame.tail);
+}
+
+bool IcsExport::writeFile(const QString &path)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        m_error = file.errorString();
+        return false;
+    }
+    if (!write(file)) {
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        m_error = file.errorString();
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+// An iCalendar file (RFC 5545) of a range of days: one all-day entry for
+// each day an event falls on, and on request one entry a day naming its
+// Balinese date. libical writes every entry (folding, escaping, CRLF); the
+// file is written entry by entry, so a century costs no more memory than a
+// day. Each entry's UID is made of the event's ID and the day, so a newer
+// export of the same range updates a calendar instead of doubling it.
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QString>
+
+#include <functional>
+
+class Event;
+class QIODevice;
+class SdDate;
+
+class IcsExport
+{
+    Q_DECLARE_TR_FUNCTIONS(IcsExport)
+
+public:
+    enum class Scope {
+        AllEvents,
+        HolyDaysAndHolidays, // rerainan, or a local or national holiday
+        OwnEvents,           // the rows added after the default ones
+    };
+
+    // Told the days done out of all days now and then; false stops the export.
+    using Progress = std::function<bool(qint64 done, qint64 total)>;
+
+    IcsExport(const QDate &from, const QDate &to);
+
+    void setScope(Scope scope) { m_scope = scope; }
+    void setDayEntries(bool on) { m_dayEntries = on; }
+    void setProgress(const Progress &progress) { m_progress = progress; }
+
+    // Reads the events and pivots of the open database. False when writing
+    // failed (errorString() says why) or progress stopped it.
+    bool write(QIODevice &out);
+    // Opens, writes and closes `path`; a stopped or failed export leaves no file.
+    bool writeFile(const QString &path);
+    QString errorString() const { return m_error; }
+
+    // Whether an event belongs to the export.
+    bool includes(const Event &event) const;
+
+    // The entry texts, for the dialog and the tests.
+    static QString dayEntrySummary(const SdDate &day);
+    static QString tipeEventName(int tipeEvent);
+    static QString tipeLiburName(int tipeLibur);
+
+private:
+    QDate m_from;
+    QDate m_to;
+    Scope m_scope = Scope::AllEvents;
+    bool m_dayEntries = false;
+    Progress m_progress;
+    QString m_error;
+};
