@@ -5,6 +5,7 @@
 #include "eventaddedit.h"
 #include "eventpage.h"
 #include "giftpage.h"
+#include "icsexportdialog.h"
 #include "modalbox.h"
 #include "mouse.h"
 #include "temphome.h"
@@ -46,6 +47,7 @@ private slots:
     void trayNamesTodaysHolyDays();
     void quitStoresTheRememberedPosition();
     void eventsEndToEnd();
+    void exportActionOpensTheDialog();
 
 private:
     QAction *menuAction(QMenu *menu, int value) const;
@@ -363,6 +365,27 @@ void tst_Calendar::eventsEndToEnd()
     click(page->findChild<Button *>("backButton"));
     QVERIFY(!cell()->hasNormalEventMark());
     QCOMPARE(cell()->toolTip(), QString());
+}
+
+void tst_Calendar::exportActionOpensTheDialog()
+{
+    window->setActiveDate(2027, 3, 1);
+    QAction *exportAction = nullptr;
+    for (QAction *action : window->actions()) {
+        if (action->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_E))
+            exportAction = action;
+    }
+    QVERIFY(exportAction);
+    QCOMPARE(exportAction->text(), QString("Ekspor iCalendar..."));
+    int shownYear = 0;
+    QTimer::singleShot(50, [&shownYear] {
+        if (auto *dialog = qobject_cast<IcsExportDialog *>(QApplication::activeModalWidget())) {
+            shownYear = dialog->fromYear();
+            dialog->reject();
+        }
+    });
+    exportAction->trigger();
+    QCOMPARE(shownYear, 2027);
 }
 
 QTEST_MAIN(tst_Calendar)

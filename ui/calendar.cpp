@@ -7,6 +7,7 @@
 #include "eventpage.h"
 #include "faderwidget.h"
 #include "giftpage.h"
+#include "icsexportdialog.h"
 #include "page.h"
 #include "shrinkingbutton.h"
 
@@ -121,6 +122,13 @@ Calendar::Calendar(QWidget *parent)
     connect(eventPage, &EventPage::createEvent, this, &Calendar::toggleEventAddEditPage);
     connect(eventPage, &EventPage::editEvent, eventAddEdit, &EventAddEdit::initEditEvent);
     connect(eventPage, &EventPage::editEvent, this, &Calendar::toggleEventAddEditPage);
+
+    // From the tray, and Ctrl+E in the window.
+    exportAction = new QAction(tr("Ekspor iCalendar..."), this);
+    exportAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    trayMenu->insertAction(autostartAction, exportAction);
+    addAction(exportAction);
+    connect(exportAction, &QAction::triggered, this, &Calendar::exportICalendar);
 
     setWindowTitle("Sundrela Rididiri");
     setWindowIcon(QIcon(":/AppIcon.png"));
@@ -429,6 +437,14 @@ void Calendar::toggleEventConfPage()
 void Calendar::executeYear()
 {
     updateDisplay();
+}
+
+void Calendar::exportICalendar()
+{
+    // In the tray the window rests below the screen: no parent to centre on.
+    IcsExportDialog dialog(isVisible() && !hiddenToTray ? this : nullptr);
+    dialog.setYears(activeDate.year(), activeDate.year());
+    dialog.exec();
 }
 
 void Calendar::switchPage(SdDate *date, bool isToEventPage)

@@ -27,6 +27,7 @@ class EventPage;
 class FaderWidget;
 class GiftPage;
 class Page;
+class QAction;
 class QLabel;
 class QMenu;
 class QStackedWidget;
@@ -86,6 +87,8 @@ public slots:
     void toggleEventAddEditPage();
     void toggleEventConfPage();
     void executeYear();
+    // Events and Balinese dates out to an iCalendar file.
+    void exportICalendar();
 
 protected:
     void showEvent(QShowEvent *e) override;
@@ -119,6 +122,7 @@ private:
     ShrinkingButton *aboutButton = nullptr;
     QMenu *monthMenu = nullptr;
     QMenu *yearMenu = nullptr;
+    QAction *exportAction = nullptr;
     QTimer updateTimer;
     QDate today;
     QTime nowTime;
