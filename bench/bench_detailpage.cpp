@@ -4,24 +4,12 @@
 
 #include "benchhome.h"
 #include "detailpage.h"
-#include "pagehost.h"
+#include "idlehost.h"
 #include "yearcontext.h"
-
 
 #include <benchmark/benchmark.h>
 
 namespace {
-
-class QuietHost : public QWidget, public PageHost
-{
-public:
-    QList<int> holidayWeekdays() const override { return {7}; }
-    int firstDayOfWeek() const override { return 7; }
-    void switchPage(SdDate *, bool) override {}
-    void setActiveDate(int, int, int) override {}
-    void toggleEventPage() override {}
-    void toggleCurrentPage(QWidget *) override {}
-};
 
 constexpr int Year = 2026;
 
@@ -37,7 +25,7 @@ struct Fixture
         YearContext::instance().loadYear(Year);
     }
     benchhome::HomeDatabase database;
-    QuietHost host;
+    IdleHost host;
     DetailPage page;
 };
 

@@ -4,7 +4,7 @@
 // 10,000 stored events.
 
 #include "eventpage.h"
-#include "pagehost.h"
+#include "idlehost.h"
 #include "userevents.h"
 
 #include <QLineEdit>
@@ -12,18 +12,6 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-
-// The page only reports back to the window; nothing is timed there.
-class IdleHost : public PageHost
-{
-public:
-    QList<int> holidayWeekdays() const override { return {7}; }
-    int firstDayOfWeek() const override { return 7; }
-    void switchPage(SdDate *, bool) override {}
-    void setActiveDate(int, int, int) override {}
-    void toggleEventPage() override {}
-    void toggleCurrentPage(QWidget *) override {}
-};
 
 // A shown page of the window's default size.
 struct ShownPage

@@ -13,6 +13,7 @@
 #include "pagehost.h"
 #include "pagetabs.h"
 #include "pivots.h"
+#include "recordinghost.h"
 #include "temphome.h"
 #include "yearcontext.h"
 
@@ -97,27 +98,6 @@ Event gregorianEvent(const QString &name, int tipeEvent, int tipeLibur, const QD
 
 } // namespace
 
-// Stands in for the main window: records what the page asks of it.
-class FakeHost : public QWidget, public PageHost
-{
-    Q_OBJECT
-public:
-    QList<int> holidayWeekdays() const override { return {7}; }
-    int firstDayOfWeek() const override { return 7; }
-    Q_INVOKABLE void switchPage(SdDate *date, bool isToEventPage) override
-    {
-        calls.append(QStringLiteral("switchPage %1 %2").arg(date ? "day" : "null").arg(isToEventPage));
-    }
-    void setActiveDate(int year, int month, int day) override
-    {
-        calls.append(QStringLiteral("setActiveDate %1-%2-%3").arg(year).arg(month).arg(day));
-    }
-    void toggleEventPage() override { calls.append(QStringLiteral("toggleEventPage")); }
-    void toggleCurrentPage(QWidget *) override { calls.append(QStringLiteral("toggleCurrentPage")); }
-
-    QStringList calls;
-};
-
 class tst_DetailPage : public QObject
 {
     Q_OBJECT
@@ -168,7 +148,7 @@ private:
     QString valueOf(const char *caption) const { return child<LabelDetail>(caption)->text(); }
 
     QTemporaryDir home;
-    FakeHost *host = nullptr;
+    RecordingHost *host = nullptr;
     DetailPage *page = nullptr;
 };
 
@@ -185,7 +165,7 @@ void tst_DetailPage::init()
     // Each test stores only the events it needs.
     QSqlQuery query;
     QVERIFY(query.exec(QStringLiteral("DELETE FROM Events")));
-    host = new FakeHost;
+    host = new RecordingHost;
     host->resize(529, 563);
     page = new DetailPage(host, host);
     page->setGeometry(10, 30, 509, 523);
@@ -555,7 +535,7 @@ void tst_DetailPage::returnsToMonthAtShownDay()
         QWidget *month = child<QLabel>("monthYear");
         testui::mouse(month, QEvent::MouseButtonDblClick, month->rect().center());
     }
-    QCOMPARE(host->calls, QStringList({"setActiveDate 2026-3-1", "switchPage null 0"}));
+    QCOMPARE(host->calls, QStringList({"setActiveDate 2026-03-01", "switchPage null 0"}));
 }
 
 void tst_DetailPage::tabsChooseInnerPages()

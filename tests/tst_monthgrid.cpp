@@ -1,7 +1,7 @@
 #include "calendarblock.h"
 #include "daystable.h"
-#include "fakehost.h"
 #include "mouse.h"
+#include "recordinghost.h"
 #include "temphome.h"
 #include "token.h"
 
@@ -37,7 +37,7 @@ private:
     CalendarBlock *cellOf(const QDate &day) const;
 
     QTemporaryDir home;
-    FakeHost *host = nullptr;
+    RecordingHost *host = nullptr;
     DaysTable *table = nullptr;
 };
 
@@ -46,7 +46,7 @@ void tst_MonthGrid::initTestCase()
     QLocale::setDefault(QLocale::c());
     testhome::useHome(home.path());
     QVERIFY(DbConnection::instance().isOpen());
-    host = new FakeHost;
+    host = new RecordingHost;
     table = new DaysTable(host, host);
     host->resize(529, 450);
 }
@@ -268,14 +268,11 @@ void tst_MonthGrid::oneSelectionAfterTwoClicks()
 void tst_MonthGrid::doubleClickTargets()
 {
     table->displayDate(QDate(2026, 12, 1));
-    host->switches.clear();
+    host->calls.clear();
     CalendarBlock *cell = cellOf(QDate(2026, 12, 23));
     testui::mouse(cell, QEvent::MouseButtonDblClick, QPoint(5, 5), Qt::LeftButton);
     testui::mouse(cell, QEvent::MouseButtonDblClick, QPoint(5, 5), Qt::RightButton);
-    QCOMPARE(host->switches.size(), 2);
-    QCOMPARE(host->switches[0].date, QDate(2026, 12, 23));
-    QVERIFY(!host->switches[0].toEventPage);
-    QVERIFY(host->switches[1].toEventPage);
+    QCOMPARE(host->calls, QStringList({"switchPage 2026-12-23 0", "switchPage 2026-12-23 1"}));
 }
 
 QTEST_MAIN(tst_MonthGrid)
