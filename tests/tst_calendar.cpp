@@ -251,7 +251,21 @@ void tst_Calendar::escapeReturnsToTheMonth()
     SdDate day = YearContext::instance().day(QDate(2026, 12, 23));
     window->switchPage(&day, true);
     QCOMPARE(window->pages()->currentIndex(), int(Calendar::EventPageIndex));
-    QTest::keyClick(window.get(), Qt::Key_Escape);
+    // The shown page has the keys: its own Escape hands its day back.
+    QWidget *focus = window->focusWidget();
+    QVERIFY(focus && window->pages()->currentWidget()->isAncestorOf(focus));
+    QTest::keyClick(focus, Qt::Key_Escape);
+    QCOMPARE(window->pages()->currentIndex(), int(Calendar::MonthPage));
+    QCOMPARE(window->grid()->selectedDate(), QDate(2026, 12, 23));
+
+    window->switchPage(&day, false);
+    QCOMPARE(window->focusWidget(), window->pages()->currentWidget());
+    QTest::keyClick(window->focusWidget(), Qt::Key_Escape);
+    QCOMPARE(window->pages()->currentIndex(), int(Calendar::MonthPage));
+
+    window->donationPage()->setOnlineCheck([] { return true; });
+    window->toggleGiftPage();
+    QTest::keyClick(window->focusWidget() ? window->focusWidget() : window.get(), Qt::Key_Escape);
     QCOMPARE(window->pages()->currentIndex(), int(Calendar::MonthPage));
 }
 

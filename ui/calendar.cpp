@@ -481,11 +481,25 @@ void Calendar::fadeInWidget(int index)
     QWidget *page = pageStack->widget(index);
     fader = new FaderWidget(&lastPagePixmap, page);
     fader->start();
-    // Keys go to the page now shown (its own Escape, arrows, shortcuts).
-    if (page->focusPolicy() != Qt::NoFocus)
-        page->setFocus();
-    else
-        setFocus();
+    focusPage(page);
+}
+
+void Calendar::focusPage(QWidget *page)
+{
+    // Keys go to the page now shown (its own Escape, arrows, shortcuts):
+    // to the page where it takes focus, else to its first control that does.
+    QWidget *target = this;
+    if (page->focusPolicy() != Qt::NoFocus) {
+        target = page;
+    } else {
+        for (QWidget *child : page->findChildren<QWidget *>()) {
+            if ((child->focusPolicy() & Qt::TabFocus) && child->isEnabled() && child->isVisibleTo(page)) {
+                target = child;
+                break;
+            }
+        }
+    }
+    target->setFocus();
 }
 
 void Calendar::showEvent(QShowEvent *e)

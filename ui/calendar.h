@@ -101,6 +101,7 @@ private:
     Button *makeButton(const char *image, QSize size, const QString &toolTip);
     Button *makeTextButton(QSize size, const QString &toolTip);
     void snapshotCurrentPage();
+    void focusPage(QWidget *page);
     void moveSelection(int days);
     void refreshTodayInTray();
     void announceHolyDays();

@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QPluginLoader>
 #include <QProgressBar>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace {
@@ -69,6 +70,10 @@ GiftPage::GiftPage(QWidget *parent)
     layout->addLayout(row);
 
     connect(back, &Button::clicked, this, &GiftPage::backClicked);
+    // Also while the browser has the keys.
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(escape, &QShortcut::activated, this, &GiftPage::backClicked);
 }
 
 QUrl GiftPage::address() const
