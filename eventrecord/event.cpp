@@ -30,21 +30,26 @@ int Event::criteriaCount() const
 }
 
 EventDay::EventDay(const SdDate &day)
+    : wuku(day.wuku())
+    , ekaWara(day.ekaWara())
+    , dwiWara(day.dwiWara())
+    , triWara(day.triWara())
+    , caturWara(day.caturWara())
+    , pancaWara(day.pancaWara())
+    , sadWara(day.sadWara())
+    , saptaWara(day.saptaWara())
+    , astaWara(day.astaWara())
+    , sangaWara(day.sangaWara())
+    , dasaWara(day.dasaWara())
+    , sasihDay(day.sasihDay())
+    , sasihDay2(day.sasihDay2())
+    , penanggal(day.isPenanggal())
+    , penanggal2(day.isPenanggal2())
+    , sasihMonth(day.sasihMonth())
+    , sasihMonth2(day.sasihMonth2())
+    , sakaYear(day.sasihYear())
 {
-    const QDate date = day.date();
-    // clang-format off
-    values = {{
-        day.sasihYear(), day.sasihMonth(), day.sasihMonth2(),
-        date.day(), date.month(), date.year(),
-        day.wuku(), day.ekaWara(), day.dwiWara(), day.triWara(), day.caturWara(),
-        day.pancaWara(), day.sadWara(), day.saptaWara(), day.astaWara(),
-        day.sangaWara(), day.dasaWara(),
-    }};
-    // clang-format on
-    sasihDay = day.sasihDay();
-    penanggal = day.isPenanggal();
-    sasihDay2 = day.sasihDay2();
-    penanggal2 = day.isPenanggal2();
+    day.date().getDate(&year, &month, &this->day);
 }
 
 bool Event::fallsOn(const SdDate &day) const
@@ -54,26 +59,25 @@ bool Event::fallsOn(const SdDate &day) const
 
 bool Event::fallsOn(const EventDay &day) const
 {
-    // In the order of EventDay::values.
     // clang-format off
     const std::array<Pair, 17> plain = {{
-        {m_tahunCaka,     day.values[0]},
-        {m_bulanCaka,     day.values[1]},
-        {m_bulanCaka,     day.values[2]},
-        {m_tanggalMasehi, day.values[3]},
-        {m_bulanMasehi,   day.values[4]},
-        {m_tahunMasehi,   day.values[5]},
-        {m_wuku,          day.values[6]},
-        {m_ekaWara,       day.values[7]},
-        {m_dwiWara,       day.values[8]},
-        {m_triWara,       day.values[9]},
-        {m_caturWara,     day.values[10]},
-        {m_pancaWara,     day.values[11]},
-        {m_sadWara,       day.values[12]},
-        {m_saptaWara,     day.values[13]},
-        {m_astaWara,      day.values[14]},
-        {m_sangaWara,     day.values[15]},
-        {m_dasaWara,      day.values[16]},
+        {m_tahunCaka,     day.sakaYear},
+        {m_bulanCaka,     day.sasihMonth},
+        {m_bulanCaka,     day.sasihMonth2},
+        {m_tanggalMasehi, day.day},
+        {m_bulanMasehi,   day.month},
+        {m_tahunMasehi,   day.year},
+        {m_wuku,          day.wuku},
+        {m_ekaWara,       day.ekaWara},
+        {m_dwiWara,       day.dwiWara},
+        {m_triWara,       day.triWara},
+        {m_caturWara,     day.caturWara},
+        {m_pancaWara,     day.pancaWara},
+        {m_sadWara,       day.sadWara},
+        {m_saptaWara,     day.saptaWara},
+        {m_astaWara,      day.astaWara},
+        {m_sangaWara,     day.sangaWara},
+        {m_dasaWara,      day.dasaWara},
     }};
     // clang-format on
     int satisfied = 0;

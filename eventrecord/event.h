@@ -7,8 +7,6 @@
 
 #include <QString>
 
-#include <array>
-
 class SdDate;
 
 // What a day offers to the matching rule, read off the SdDate once: a page
@@ -17,13 +15,14 @@ struct EventDay
 {
     explicit EventDay(const SdDate &day);
 
-    // Saka year, both sasih months, Gregorian day, month and year, wuku and
-    // the ten wewaran (eka to dasa).
-    std::array<int, 17> values;
-    int sasihDay;
-    bool penanggal;
-    int sasihDay2;
-    bool penanggal2;
+    int day, month, year;                 // Gregorian
+    int wuku;                             // 0..29
+    int ekaWara, dwiWara, triWara, caturWara, pancaWara; // urip codes
+    int sadWara, saptaWara, astaWara, sangaWara, dasaWara;
+    int sasihDay, sasihDay2;              // sasihDay2 < 1: a single day
+    bool penanggal, penanggal2;
+    int sasihMonth, sasihMonth2;          // sasihMonth2 < 1: none
+    int sakaYear;
 };
 
 class Event

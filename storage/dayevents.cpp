@@ -5,25 +5,9 @@
 
 namespace {
 
-// The values of a day that most events name, read once for all of them.
-struct DayKey
-{
-    int day;
-    int month;
-    int year;
-    int wuku;
-    int triWara;
-    int pancaWara;
-    int saptaWara;
-    int sasihDay;
-    int sasihDay2;
-    int sasihMonth;
-    int sasihMonth2;
-};
-
 // True when one of these criteria is set and differs from the day, which
 // fallsOn() would refuse; it stays the one to accept.
-bool ruledOut(const Event &e, const DayKey &k)
+bool ruledOut(const Event &e, const EventDay &k)
 {
     return (e.isTanggalMasehiSet() && e.tanggalMasehi() != k.day)
         || (e.isBulanMasehiSet() && e.bulanMasehi() != k.month)
@@ -55,12 +39,9 @@ QList<Event> DayEvents::of(const SdDate &day)
             (named ? m_byDayOfMonth[std::size_t(dayOfMonth)] : m_anyDay).append(i);
         }
     }
-    int year = 0, month = 0, dayOfMonth = 0;
-    day.date().getDate(&year, &month, &dayOfMonth);
-    const DayKey key{dayOfMonth,       month,            year,
-                     day.wuku(),       day.triWara(),    day.pancaWara(),
-                     day.saptaWara(),  day.sasihDay(),   day.sasihDay2(),
-                     day.sasihMonth(), day.sasihMonth2()};
+    // Read once for the quick refusals and the rule alike.
+    const EventDay key(day);
+    const int dayOfMonth = key.day;
     // Both index lists ascend; merged, the rows stay in ID order.
     const QList<qsizetype> &own = m_byDayOfMonth[std::size_t(dayOfMonth)];
     QList<Event> falling;
@@ -69,7 +50,7 @@ QList<Event> DayEvents::of(const SdDate &day)
     while (a != own.cend() || b != m_anyDay.cend()) {
         const bool fromOwn = b == m_anyDay.cend() || (a != own.cend() && *a < *b);
         const Event &event = m_candidates.at(fromOwn ? *a++ : *b++);
-        if (!ruledOut(event, key) && event.fallsOn(day))
+        if (!ruledOut(event, key) && event.fallsOn(key))
             falling.append(event);
     }
     return falling;
