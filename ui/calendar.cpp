@@ -232,11 +232,7 @@ void Calendar::buildMonthPage()
     column->addWidget(daysTable);
     column->addLayout(bottom);
 
-    QFont headerFont = font();
-    headerFont.setPixelSize(HeaderFontPx);
-    monthButton->setFont(headerFont);
-    yearButton->setFont(headerFont);
-    sakaLabel->setFont(headerFont);
+    scaleHeaderFont();
 }
 
 QList<int> Calendar::holidayWeekdays() const
@@ -519,15 +515,20 @@ void Calendar::resizeEvent(QResizeEvent *e)
 {
     if (pageStack) {
         pageStack->resize(width(), height() - TitleBarHeight);
-        // The header grows a little with the window, from the default size.
-        const double scale = qBound(1.0, qMin(width() / 529.0, height() / 563.0), 1.6);
-        QFont headerFont = monthButton->font();
-        headerFont.setPixelSize(qRound(HeaderFontPx * scale));
-        monthButton->setFont(headerFont);
-        yearButton->setFont(headerFont);
-        sakaLabel->setFont(headerFont);
+        scaleHeaderFont();
     }
     Gadget::resizeEvent(e);
+}
+
+void Calendar::scaleHeaderFont()
+{
+    // The header grows a little with the window, from the default size.
+    const double scale = qBound(1.0, qMin(width() / 529.0, height() / 563.0), 1.6);
+    QFont headerFont = font();
+    headerFont.setPixelSize(qRound(HeaderFontPx * scale));
+    for (QWidget *w : {static_cast<QWidget *>(monthButton), static_cast<QWidget *>(yearButton),
+                       static_cast<QWidget *>(sakaLabel)})
+        w->setFont(headerFont);
 }
 
 void Calendar::moveSelection(int days)

@@ -102,6 +102,7 @@ private:
     Button *makeTextButton(QSize size, const QString &toolTip);
     void snapshotCurrentPage();
     void focusPage(QWidget *page);
+    void scaleHeaderFont();
     void moveSelection(int days);
     void refreshTodayInTray();
     void announceHolyDays();
