@@ -6,12 +6,15 @@
 //   sundrela-cli events month YYYY-MM [--json]
 //   sundrela-cli ics FROM TO [--output FILE] [--holy-days | --own-events]
 //                [--balinese-dates]
+//   sundrela-cli caldav publish URL --user NAME [--months N]
+//                [--holy-days | --own-events] [--balinese-dates]
 //
 // It reads and extends the same "events.db" as the desktop program (the
 // home folder decides where). Bad input ends with one line on stderr and
 // exit code 2; a database that cannot be opened, or a file that cannot be
 // written, with exit code 1.
 
+#include "cli/caldavcommand.h"
 #include "dayevents.h"
 #include "dayfields.h"
 #include "dayoutput.h"
@@ -67,6 +70,14 @@ const char Usage[] =
     "                            --own-events the events added to the defaults;\n"
     "                            --balinese-dates adds one entry a day naming its\n"
     "                            Balinese date\n"
+    "  caldav publish URL --user NAME [--months N] [--holy-days | --own-events]\n"
+    "                 [--balinese-dates]\n"
+    "                            the same entries into a CalDAV calendar (URL: the\n"
+    "                            calendar, or the server to find it on), for this\n"
+    "                            month and the next N (24); without --holy-days or\n"
+    "                            --own-events both; unchanged entries are not sent\n"
+    "                            again. Password from SUNDRELA_CALDAV_PASSWORD or\n"
+    "                            stdin\n"
     "  --help                    this text\n"
     "\n"
     "A long range (days, ics) shows its progress on stderr when stderr is a\n"
@@ -387,6 +398,9 @@ int main(int argc, char *argv[])
         std::fputs(Usage, stdout);
         return 0;
     }
+
+    if (arguments.value(0) == QLatin1String("caldav"))
+        return runCalDav(arguments.mid(1));
 
     Request request;
     for (int i = 0; i < arguments.size(); ++i) {
