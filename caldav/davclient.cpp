@@ -81,7 +81,8 @@ void DavClient::finish(QNetworkReply *reply)
     response.url = request.url;
     response.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     response.etag = reply->rawHeader("ETag");
-    response.body = reply->readAll();
+    if (reply->isOpen())
+        response.body = reply->readAll();
     if (isRedirect(response.status) && request.redirects < MaxRedirects) {
         const QUrl target =
             request.url.resolved(QUrl::fromEncoded(reply->rawHeader("Location")));
