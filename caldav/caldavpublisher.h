@@ -112,3 +112,4 @@ private:
     int m_open = 0;
     Result m_result;
 };
+Q_DECLARE_METATYPE(CalDavPublisher::Result)

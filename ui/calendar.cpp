@@ -1,6 +1,7 @@
 #include "calendar.h"
 
 #include "button.h"
+#include "caldavlink.h"
 #include "daystable.h"
 #include "detailpage.h"
 #include "eventaddedit.h"
@@ -129,6 +130,10 @@ Calendar::Calendar(QWidget *parent)
     trayMenu->insertAction(autostartAction, exportAction);
     addAction(exportAction);
     connect(exportAction, &QAction::triggered, this, &Calendar::exportICalendar);
+    // Publishing to CalDAV: from the tray, and Ctrl+U in the window.
+    calDav = new CalDavLink(this, trayIcon);
+    trayMenu->insertAction(autostartAction, calDav->action());
+    addAction(calDav->action());
 
     setWindowTitle("Sundrela Rididiri");
     setWindowIcon(QIcon(":/AppIcon.png"));

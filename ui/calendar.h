@@ -23,6 +23,7 @@ class Button;
 class DaysTable;
 class DetailPage;
 class EventAddEdit;
+class CalDavLink;
 class EventPage;
 class FaderWidget;
 class GiftPage;
@@ -125,6 +126,7 @@ private:
     QMenu *monthMenu = nullptr;
     QMenu *yearMenu = nullptr;
     QAction *exportAction = nullptr;
+    CalDavLink *calDav = nullptr;
     QTimer updateTimer;
     QDate today;
     QTime nowTime;
