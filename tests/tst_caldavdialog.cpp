@@ -77,18 +77,22 @@ void tst_CalDavDialog::cleanupTestCase()
 
 void tst_CalDavDialog::publishesWithoutFreezingAndKeepsNoPassword()
 {
-    QCOMPARE(link->action()->text(), QString("Publikasikan ke CalDAV"));
-    link->action()->trigger();
-    CalDavDialog *dialog = link->dialog();
-    QVERIFY(dialog);
-    QVERIFY(dialog->isVisible());
-
+    // The stored account fills the dialog; only the password is typed.
     CalDavAccount account;
     account.url = server->url("/alice/");
     account.user = "alice";
     account.months = 1;
     account.scope = IcsExport::Scope::HolyDaysAndHolidays;
-    dialog->setAccount(account);
+    account.save();
+    QCOMPARE(link->action()->text(), QString("Publikasikan ke CalDAV"));
+    link->action()->trigger();
+    CalDavDialog *dialog = link->dialog();
+    QVERIFY(dialog);
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(dialog->account().url, account.url);
+    QCOMPARE(dialog->account().user, account.user);
+    QCOMPARE(dialog->account().months, account.months);
+    QCOMPARE(dialog->account().scope, account.scope);
     dialog->setPassword(Password);
 
     // The event loop keeps turning while the entries go out.

@@ -39,7 +39,6 @@ CalDavDialog::CalDavDialog(AutoPublisher *publisher, QWidget *parent)
     m_password = new QLineEdit(this);
     m_password->setEchoMode(QLineEdit::Password);
     m_passwordNote = new QLabel(this);
-    m_passwordNote->setWordWrap(true);
     m_passwordNote->setTextFormat(Qt::PlainText);
     m_passwordNote->setStyleSheet(QStringLiteral("QLabel{ color:gray; }"));
 
@@ -185,9 +184,8 @@ void CalDavDialog::load()
                                                    const QString &) {
         if (ok && m_password->text().isEmpty())
             m_password->setText(password);
-        m_passwordNote->setText(ok ? tr("Kata sandi tersimpan di penyimpanan rahasia desktop.")
-                                   : tr("Tidak ada kata sandi tersimpan: isi setiap kali "
-                                        "program dibuka ulang."));
+        m_passwordNote->setText(ok ? tr("Tersimpan di penyimpanan rahasia desktop.")
+                                   : tr("Tidak tersimpan: diminta lagi tiap program dibuka."));
     });
 }
 
@@ -213,9 +211,8 @@ void CalDavDialog::publish()
     typed.save();
     m_auto->setSessionPassword(password());
     m_auto->passwords()->write(typed.key(), password(), [this](bool ok, const QString &) {
-        m_passwordNote->setText(ok ? tr("Kata sandi disimpan di penyimpanan rahasia desktop.")
-                                   : tr("Tidak ada penyimpanan rahasia: kata sandi hanya diingat "
-                                        "sampai program ditutup."));
+        m_passwordNote->setText(ok ? tr("Disimpan di penyimpanan rahasia desktop.")
+                                   : tr("Tanpa penyimpanan rahasia: diingat sampai program ditutup."));
     });
     m_auto->publishNow();
 }

@@ -15,7 +15,8 @@ CalDavLink::CalDavLink(QWidget *window, QSystemTrayIcon *trayIcon)
     , m_auto(new AutoPublisher(this))
     , m_action(new QAction(tr("Publikasikan ke CalDAV"), this))
 {
-    m_action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_U));
+    // Not Ctrl+U: line edits take it to clear a line.
+    m_action->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_U));
     connect(m_action, &QAction::triggered, this, &CalDavLink::openDialog);
     connect(m_auto, &AutoPublisher::finished, this, &CalDavLink::finished);
     connect(m_auto, &AutoPublisher::passwordNeeded, this, [this] {

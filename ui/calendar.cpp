@@ -130,7 +130,7 @@ Calendar::Calendar(QWidget *parent)
     trayMenu->insertAction(autostartAction, exportAction);
     addAction(exportAction);
     connect(exportAction, &QAction::triggered, this, &Calendar::exportICalendar);
-    // Publishing to CalDAV: from the tray, and Ctrl+U in the window.
+    // Publishing to CalDAV: from the tray, and Ctrl+Shift+U in the window.
     calDav = new CalDavLink(this, trayIcon);
     trayMenu->insertAction(autostartAction, calDav->action());
     addAction(calDav->action());
