@@ -84,6 +84,9 @@ void AutoPublisher::done(const CalDavPublisher::Result &result)
 {
     if (result.ok)
         CalDavAccount::setLastPublished(QDate::currentDate());
+    // A refused password is not tried again on every change.
+    if (result.loginRefused)
+        m_sessionPassword.clear();
     emit finished(result, m_automatic);
     if (m_again) {
         m_again = false;

@@ -308,5 +308,6 @@ void CalDavPublisher::finish()
     if (!m_collection.isEmpty() && !m_record.save() && m_result.error.isEmpty())
         m_result.error = tr("catatan publikasi tidak dapat disimpan: %1").arg(m_record.errorString());
     m_result.ok = m_result.error.isEmpty();
+    m_result.loginRefused = m_client->loginRefused();
     emit finished(m_result);
 }

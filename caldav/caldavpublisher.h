@@ -38,6 +38,7 @@ public:
         int updated = 0;
         int deleted = 0;
         int unchanged = 0;
+        bool loginRefused = false; // the password (or user) was wrong
     };
 
     explicit CalDavPublisher(QObject *parent = nullptr);

@@ -25,6 +25,7 @@ DavClient::DavClient(QObject *parent)
 void DavClient::setCredentials(const QString &user, const QString &password)
 {
     m_authorization = "Basic " + (user + QLatin1Char(':') + password).toUtf8().toBase64();
+    m_loginRefused = false;
 }
 
 void DavClient::send(const QByteArray &verb, const QUrl &url, const Headers &headers,
@@ -81,6 +82,7 @@ void DavClient::finish(QNetworkReply *reply)
     response.url = request.url;
     response.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     response.etag = reply->rawHeader("ETag");
+    m_loginRefused |= response.status == 401;
     if (reply->isOpen())
         response.body = reply->readAll();
     if (isRedirect(response.status) && request.redirects < MaxRedirects) {

@@ -53,6 +53,9 @@ public:
     void abortAll();
     int pending() const { return int(m_open.size()); }
 
+    // Whether the server refused the credentials (401) since they were set.
+    bool loginRefused() const { return m_loginRefused; }
+
     // Requests sent so far, by verb (retries and redirects included).
     int sentCount(const QByteArray &verb) const { return m_sent.value(verb); }
 
@@ -75,4 +78,5 @@ private:
     int m_timeoutMs = 30000;
     QHash<QNetworkReply *, Request> m_open;
     QHash<QByteArray, int> m_sent;
+    bool m_loginRefused = false;
 };

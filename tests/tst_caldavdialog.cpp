@@ -8,12 +8,14 @@
 #include "storage/dbconnection.h"
 #include "ui/caldavdialog.h"
 #include "ui/caldavlink.h"
+#include "ui/calendar.h"
 #include "radicaleserver.h"
 #include "temphome.h"
 
 #include <QAction>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSystemTrayIcon>
@@ -47,6 +49,7 @@ private slots:
     void cleanupTestCase();
     void publishesWithoutFreezingAndKeepsNoPassword();
     void savedEventIsPublishedOnItsOwn();
+    void windowAndTrayOfferPublishing();
 
 private:
     QTemporaryDir home;
@@ -135,6 +138,21 @@ void tst_CalDavDialog::savedEventIsPublishedOnItsOwn()
     QVERIFY(finished.first().at(0).value<CalDavPublisher::Result>().ok);
     QCOMPARE(finished.first().at(1).toBool(), true);
     QCOMPARE(server->received("PUT"), putsBefore + 1);
+}
+
+void tst_CalDavDialog::windowAndTrayOfferPublishing()
+{
+    Calendar calendar;
+    QAction *publish = nullptr;
+    for (QAction *action : calendar.actions()) {
+        if (action->text() == QLatin1String("Publikasikan ke CalDAV"))
+            publish = action;
+    }
+    QVERIFY(publish);
+    QCOMPARE(publish->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_U));
+    auto *trayIcon = calendar.findChild<QSystemTrayIcon *>();
+    QVERIFY(trayIcon && trayIcon->contextMenu());
+    QVERIFY(trayIcon->contextMenu()->actions().contains(publish));
 }
 
 QTEST_MAIN(tst_CalDavDialog)
