@@ -103,6 +103,7 @@ private slots:
     void deletesOnlyItsOwnGoneEntries();
     void changedByAnotherClientIsFetchedAndRetriedOnce();
     void wrongPasswordChangesNothing();
+    void commandLineTakesThePasswordFromStdin();
     void stoppedServerHalfwayIsFinishedNextTime();
     void discoveryFromTheServerFindsTheCalendar();
     void faultsEndWithAReason_data();
@@ -292,6 +293,36 @@ void tst_CalDav::wrongPasswordChangesNothing()
     QCOMPARE(server->received("PUT"), putsBefore);
     QCOMPARE(server->received("DELETE"), deletesBefore);
     QCOMPARE(serverEntries(calendar), before);
+}
+
+void tst_CalDav::commandLineTakesThePasswordFromStdin()
+{
+    const QUrl calendar = makeCalendar("alice", "fromcli");
+    auto run = [&] {
+        QProcess cli;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("HOME", home.path());
+        environment.remove("SUNDRELA_CALDAV_PASSWORD");
+        cli.setProcessEnvironment(environment);
+        cli.start(SD_CLI_PATH, {"caldav", "publish", calendar.toString(), "--user", "alice",
+                                "--own-events", "--balinese-dates", "--months", "0"});
+        cli.write(QByteArray(Password) + '\n');
+        cli.closeWriteChannel();
+        cli.waitForFinished(120000);
+        return QPair<int, QByteArray>(cli.exitCode(), cli.readAllStandardOutput());
+    };
+    // This month's days, each with its Balinese date.
+    const int days = QDate::currentDate().daysInMonth();
+    auto [status, out] = run();
+    QCOMPARE(status, 0);
+    QCOMPARE(out.count('\n'), 1);
+    QVERIFY2(out.startsWith("published to " + calendar.toString().toUtf8()), out.constData());
+    QVERIFY2(out.contains(QStringLiteral(" %1 created, 0 updated, 0 deleted, 0 unchanged").arg(days).toUtf8()),
+             out.constData());
+    std::tie(status, out) = run();
+    QCOMPARE(status, 0);
+    QVERIFY2(out.contains(QStringLiteral(" 0 created, 0 updated, 0 deleted, %1 unchanged").arg(days).toUtf8()),
+             out.constData());
 }
 
 void tst_CalDav::stoppedServerHalfwayIsFinishedNextTime()
