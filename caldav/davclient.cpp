@@ -8,6 +8,9 @@
 namespace {
 
 constexpr int MaxRedirects = 5;
+// A listing of tens of thousands of entries stays far below this; a server
+// that sends more is not believed.
+constexpr qint64 MaxAnswerBytes = 64 * 1024 * 1024;
 
 bool isRedirect(int status)
 {
@@ -31,7 +34,7 @@ void DavClient::setCredentials(const QString &user, const QString &password)
 void DavClient::send(const QByteArray &verb, const QUrl &url, const Headers &headers,
                      const QByteArray &body, const Done &done)
 {
-    start({verb, url, headers, body, done, 0, {}});
+    start({verb, url, headers, body, done, 0, {}, false});
 }
 
 void DavClient::propfind(const QUrl &url, int depth, const QByteArray &props, const Done &done)
@@ -65,6 +68,13 @@ void DavClient::start(Request request)
         for (const QSslError &error : errors)
             open->certificateErrors << error.errorString();
     });
+    connect(reply, &QNetworkReply::downloadProgress, this, [this, reply](qint64 received, qint64) {
+        auto open = m_open.find(reply);
+        if (open == m_open.end() || received <= MaxAnswerBytes)
+            return;
+        open->tooLarge = true;
+        reply->abort();
+    });
     connect(reply, &QNetworkReply::finished, this, [this, reply] { finish(reply); });
     m_open.insert(reply, std::move(request));
 }
@@ -80,6 +90,12 @@ void DavClient::finish(QNetworkReply *reply)
 
     DavResponse response;
     response.url = request.url;
+    if (request.tooLarge) {
+        response.failure = tr("jawaban server terlalu besar (lebih dari %1 MB)")
+                               .arg(MaxAnswerBytes / (1024 * 1024));
+        request.done(response);
+        return;
+    }
     response.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     response.etag = reply->rawHeader("ETag");
     m_loginRefused |= response.status == 401;

@@ -69,6 +69,7 @@ private:
         Done done;
         int redirects = 0;
         QStringList certificateErrors;
+        bool tooLarge = false;
     };
     void start(Request request);
     void finish(QNetworkReply *reply);
