@@ -76,8 +76,8 @@ void AutoPublisher::publishNow(bool automatic)
 
 void AutoPublisher::run(const CalDavAccount &account, const QString &password)
 {
-    emit started();
     m_publisher->start(account, password);
+    emit started();
 }
 
 void AutoPublisher::done(const CalDavPublisher::Result &result)

@@ -105,7 +105,11 @@ void tst_CalDavDialog::publishesWithoutFreezingAndKeepsNoPassword()
     ticker.start(20);
     QSignalSpy finished(link->autoPublisher(), &AutoPublisher::finished);
     QTest::mouseClick(button(*dialog, "Publikasikan"), Qt::LeftButton);
+    // While it runs it can be stopped, not started twice.
+    QVERIFY(button(*dialog, "Hentikan")->isVisible());
+    QVERIFY(!button(*dialog, "Publikasikan")->isEnabled());
     QVERIFY(finished.wait(120000));
+    QVERIFY(!button(*dialog, "Hentikan")->isVisible());
     QVERIFY2(dialog->outcomeText().startsWith("Selesai"), qPrintable(dialog->outcomeText()));
     QVERIFY(ticks > 5);
     // No calendar was there: one named after the program was made.

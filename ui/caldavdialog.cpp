@@ -84,6 +84,8 @@ CalDavDialog::CalDavDialog(AutoPublisher *publisher, QWidget *parent)
 
     m_buttons = new QDialogButtonBox(this);
     m_publish = m_buttons->addButton(tr("Publikasikan"), QDialogButtonBox::AcceptRole);
+    m_stop = m_buttons->addButton(tr("Hentikan"), QDialogButtonBox::ActionRole);
+    m_stop->hide();
     m_remove = m_buttons->addButton(tr("Hapus akun"), QDialogButtonBox::DestructiveRole);
     m_buttons->addButton(tr("Tutup"), QDialogButtonBox::RejectRole);
     m_publish->setDefault(true);
@@ -98,6 +100,7 @@ CalDavDialog::CalDavDialog(AutoPublisher *publisher, QWidget *parent)
 
     connect(m_publish, &QPushButton::clicked, this, &CalDavDialog::publish);
     connect(m_remove, &QPushButton::clicked, this, &CalDavDialog::removeAccount);
+    connect(m_stop, &QPushButton::clicked, m_auto->publisher(), &CalDavPublisher::cancel);
     connect(m_buttons, &QDialogButtonBox::rejected, this, &CalDavDialog::reject);
     connect(m_find, &QPushButton::clicked, this, &CalDavDialog::findCalendars);
     connect(m_calendars, &QComboBox::activated, this, &CalDavDialog::useCalendar);
@@ -254,6 +257,8 @@ void CalDavDialog::updateButtons()
     const bool filled = !m_address->text().trimmed().isEmpty() && !m_user->text().trimmed().isEmpty()
         && !m_password->text().isEmpty();
     m_publish->setEnabled(filled && !running);
+    m_stop->setVisible(running);
+    m_remove->setEnabled(!running);
     m_find->setEnabled(filled);
 }
 

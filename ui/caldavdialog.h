@@ -75,4 +75,5 @@ private:
     QDialogButtonBox *m_buttons;
     QPushButton *m_publish;
     QPushButton *m_remove;
+    QPushButton *m_stop;
 };
