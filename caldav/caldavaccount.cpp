@@ -36,7 +36,8 @@ QDate CalDavAccount::lastDay(const QDate &today) const
 
 QString CalDavAccount::key() const
 {
-    return user + QLatin1Char('@') + url.host() + url.path();
+    const QString port = url.port() > 0 ? QStringLiteral(":%1").arg(url.port()) : QString();
+    return user + QLatin1Char('@') + url.host() + port + url.path();
 }
 
 QUrl CalDavAccount::urlFromUserInput(const QString &text)

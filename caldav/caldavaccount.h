@@ -27,7 +27,7 @@ struct CalDavAccount
     // last day `months` months later.
     QDate firstDay(const QDate &today) const;
     QDate lastDay(const QDate &today) const;
-    // user@host/path, the key of the secret and of the record of what was sent.
+    // user@host:port/path, the key of the secret and of the record of what was sent.
     QString key() const;
 
     // A typed address: "https://" is added when no scheme is given.
