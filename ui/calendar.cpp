@@ -1,7 +1,7 @@
 #include "calendar.h"
 
 #include "button.h"
-#include "caldavlink.h"
+#include "ui/caldavlink.h"
 #include "daystable.h"
 #include "detailpage.h"
 #include "eventaddedit.h"
