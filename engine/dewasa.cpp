@@ -604,7 +604,7 @@ DayKey keyOf(const SdDate &day)
         k.penanggal[k.lunarCount] = day.isPenanggal();
         ++k.lunarCount;
     }
-    if (day.hasSecondSasihDay() && day.sasihDay2() <= 15) {
+    if (day.hasSecondLunarDay() && day.sasihDay2() <= 15) {
         k.number[k.lunarCount] = day.sasihDay2();
         k.penanggal[k.lunarCount] = day.isPenanggal2();
         ++k.lunarCount;

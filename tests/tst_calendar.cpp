@@ -12,7 +12,7 @@
 
 #include <datafolder.h>
 #include <settings.h>
-#include <yearcontext.h>
+#include "storage/reckoner.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -160,7 +160,7 @@ void tst_Calendar::pageSwitching()
 {
     QStackedWidget *pages = window->pages();
     const auto current = [pages] { return pages->currentIndex(); };
-    SdDate day = YearContext::instance().day(QDate(2026, 12, 23));
+    SdDate day = Reckoner::day(QDate(2026, 12, 23));
 
     QCOMPARE(current(), int(Calendar::MonthPage));
     window->switchPage(&day, false);
@@ -190,7 +190,7 @@ void tst_Calendar::pageSwitching()
 
 void tst_Calendar::doubleClicksElsewhereDoNothing()
 {
-    SdDate day = YearContext::instance().day(QDate(2026, 12, 23));
+    SdDate day = Reckoner::day(QDate(2026, 12, 23));
     window->toggleEventConfPage();
     const int before = window->pages()->currentIndex();
     window->switchPage(&day, false);
@@ -248,7 +248,7 @@ void tst_Calendar::enterOpensTheSelectedDay()
 
 void tst_Calendar::escapeReturnsToTheMonth()
 {
-    SdDate day = YearContext::instance().day(QDate(2026, 12, 23));
+    SdDate day = Reckoner::day(QDate(2026, 12, 23));
     window->switchPage(&day, true);
     QCOMPARE(window->pages()->currentIndex(), int(Calendar::EventPageIndex));
     // The shown page has the keys: its own Escape hands its day back.

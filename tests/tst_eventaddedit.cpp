@@ -7,7 +7,7 @@
 #include "sddate.h"
 #include "sqlscalar.h"
 #include "textedit.h"
-#include "yearcontext.h"
+#include "storage/reckoner.h"
 
 #include <QClipboard>
 #include <QAbstractItemView>
@@ -20,7 +20,6 @@
 
 #include <memory>
 
-using testhome::dayOf;
 using testui::answerNextBox;
 
 namespace {
@@ -29,7 +28,7 @@ namespace {
 SdDate galunganIn(int year)
 {
     for (QDate d(year, 1, 1); d.year() == year; d = d.addDays(1)) {
-        const SdDate day = dayOf(d);
+        const SdDate day = Reckoner::day(d);
         if (day.wuku() == 10 && day.pancaWara() == 8 && day.saptaWara() == 7)
             return day;
     }
@@ -226,7 +225,7 @@ void tst_EventAddEdit::createFromGalunganDay()
     QCOMPARE(stored.criteriaCount(), 17 - (galungan.ekaWara() == -1 ? 1 : 0));
     QList<QDate> days;
     for (QDate d(2023, 1, 1); d < QDate(2026, 1, 1); d = d.addDays(1))
-        if (stored.fallsOn(dayOf(d)))
+        if (stored.fallsOn(Reckoner::day(d)))
             days << d;
     QCOMPARE(days, QList<QDate>{QDate(2024, 2, 28)});
 }

@@ -8,7 +8,7 @@
 #include <dbconnection.h>
 #include <event.h>
 #include <names.h>
-#include <yearcontext.h>
+#include "storage/reckoner.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

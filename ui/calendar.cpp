@@ -15,7 +15,7 @@
 #include <dbconnection.h>
 #include <holydays.h>
 #include <settings.h>
-#include <yearcontext.h>
+#include "storage/reckoner.h"
 
 #include <QAction>
 #include <QApplication>
@@ -69,7 +69,6 @@ Calendar::Calendar(QWidget *parent)
     today = clock().date();
     nowTime = clock().time();
     activeDate = today;
-    YearContext::instance().loadYear(today.year());
 
     monthPage = new Page(this);
     detailPage = new DetailPage(this, this);
@@ -151,7 +150,6 @@ Calendar::~Calendar()
     delete detailPage;
     delete eventAddEdit;
     DbConnection::release();
-    YearContext::release();
 }
 
 Button *Calendar::makeButton(const char *image, QSize size, const QString &toolTip)
@@ -268,9 +266,7 @@ void Calendar::updateCurrent()
 
 void Calendar::updateDisplay()
 {
-    YearContext &context = YearContext::instance();
-    context.loadYear(activeDate.year());
-    const SdDate active = context.day(activeDate);
+    const SdDate active = Reckoner::day(activeDate);
     sakaLabel->setText(QString("<font>Tahun &Ccedil;aka %1</font>").arg(active.sasihYear()));
     monthButton->setText(QString("%1").arg(QLocale().monthName(activeDate.month())));
     yearButton->setText(QString("%1").arg(activeDate.year()));
@@ -570,7 +566,7 @@ void Calendar::keyPressEvent(QKeyEvent *e)
     case Qt::Key_Return:
     case Qt::Key_Enter: {
         const QDate selected = daysTable->selectedDate();
-        SdDate day = YearContext::instance().day(selected.isValid() ? selected : activeDate);
+        SdDate day = Reckoner::day(selected.isValid() ? selected : activeDate);
         switchPage(&day, false);
         break;
     }
@@ -585,11 +581,7 @@ QString Calendar::trayToolTip() const
 
 void Calendar::refreshTodayInTray()
 {
-    YearContext &context = YearContext::instance();
-    context.loadYear(today.year());
-    todayHolyDays = holyDayNames(context.day(today));
-    // The grid's cells borrow the pivots of the shown year.
-    context.loadYear(activeDate.year());
+    todayHolyDays = holyDayNames(Reckoner::day(today));
 
     QStringList lines{QStringLiteral("Sundrela Rididiri"), QLocale().toString(today, QLocale::LongFormat)};
     lines += todayHolyDays;

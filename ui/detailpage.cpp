@@ -12,7 +12,7 @@
 #include "pagehost.h"
 #include "pagetabs.h"
 #include "placeholders.h"
-#include "yearcontext.h"
+#include "storage/reckoner.h"
 
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -332,18 +332,18 @@ void DetailPage::setHolidayWeekdays(const QList<int> &days)
     m_holidayWeekdays = days;
 }
 
-void DetailPage::showDate(const SdDate &date)
+void DetailPage::showDay(const QDate &day)
 {
-    showDay(date.date());
+    showDate(Reckoner::day(day));
 }
 
-void DetailPage::showDay(const QDate &day)
+// The day is taken as given: it carries its pivots, so it reads the same
+// here as where it was reckoned.
+void DetailPage::showDate(const SdDate &day)
 {
     if (!day.isValid())
         return;
-    YearContext &context = YearContext::instance();
-    context.loadYear(day.year());
-    m_day = context.day(day);
+    m_day = day;
     m_marks = EventMarks();
 
     showEvents();

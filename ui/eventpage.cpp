@@ -6,7 +6,7 @@
 #include "eventconftablemodel.h"
 #include "eventtablemodel.h"
 #include "pagehost.h"
-#include "yearcontext.h"
+#include "storage/reckoner.h"
 
 #include <QAction>
 #include <QCursor>
@@ -58,9 +58,7 @@ QDate clampedDate(int year, int month, int day)
 
 SdDate dayOf(const QDate &date)
 {
-    YearContext &context = YearContext::instance();
-    context.loadYear(date.year());
-    return context.day(date);
+    return Reckoner::day(date);
 }
 
 void setPixelSize(QWidget *widget, int pixels)
@@ -317,7 +315,6 @@ void EventPage::setMode(int m)
 
 void EventPage::showMonth(int month, int year)
 {
-    YearContext::instance().loadYear(year);
     eventModel->setMonth(month, year);
     parentDate = dayOf(clampedDate(year, month, parentDate.date().day()));
     updateDisplay();
@@ -327,7 +324,6 @@ void EventPage::showMonth(int month, int year)
 void EventPage::showDay(const SdDate &date)
 {
     const QDate day = date.date();
-    YearContext::instance().loadYear(day.year());
     eventModel->setDay(day.day(), day.month(), day.year());
     parentDate = dayOf(day);
     updateDisplay();
@@ -345,8 +341,6 @@ void EventPage::refresh()
         confModel->refresh();
         return;
     }
-    // Another page may have loaded another year meanwhile.
-    YearContext::instance().loadYear(parentDate.date().year());
     eventModel->refresh(mode == MonthMode);
 }
 
