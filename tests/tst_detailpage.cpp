@@ -532,7 +532,7 @@ void tst_DetailPage::returnsToMonthAtShownDay()
         QWidget *month = child<QLabel>("monthYear");
         testui::mouse(month, QEvent::MouseButtonDblClick, month->rect().center());
     }
-    QCOMPARE(host->calls, QStringList({"setActiveDate 2026-03-01", "switchPage null 0"}));
+    QCOMPARE(host->calls, QStringList({"setActiveDate 2026-03-01", "showMonth"}));
 }
 
 void tst_DetailPage::tabsChooseInnerPages()

@@ -489,7 +489,7 @@ void tst_EventPage::monthRowsEditTheOneStoredEvent()
     EventAddEdit form(host.get(), host.get());
     connect(page, &EventPage::editEvent, &form,
             qOverload<Event *, QWidget *>(&EventAddEdit::initEditEvent));
-    host->onToggleCurrentPage = [this](QWidget *p) {
+    host->onReturnTo = [this](QWidget *p) {
         if (p == page)
             page->refresh();
     };
@@ -542,8 +542,8 @@ void tst_EventPage::addFromDayReturnsAndRefreshes()
     // the event page refreshes when the form returns to it.
     EventAddEdit form(host.get(), host.get());
     connect(page, &EventPage::createEvent, &form,
-            qOverload<SdDate *, int, QWidget *>(&EventAddEdit::initCreateEvent));
-    host->onToggleCurrentPage = [this](QWidget *p) {
+            qOverload<const SdDate &, int, QWidget *>(&EventAddEdit::initCreateEvent));
+    host->onReturnTo = [this](QWidget *p) {
         if (p == page)
             page->refresh();
     };

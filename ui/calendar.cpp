@@ -61,8 +61,7 @@ Calendar::Calendar(QWidget *parent)
     , clock([] { return QDateTime::currentDateTime(); })
 {
     QNetworkProxyFactory::setUseSystemConfiguration(true);
-    // Opened at start-up already; a window made after another one was
-    // destroyed (which releases it) opens it again.
+    // Opened at start-up already; a window made elsewhere (a test) opens it.
     DbConnection::instance();
     holidayWeekdayList.append(Qt::Sunday);
     firstDayOfWeekValue = Qt::Sunday;
@@ -70,7 +69,7 @@ Calendar::Calendar(QWidget *parent)
     nowTime = clock().time();
     activeDate = today;
 
-    monthPage = new Page(this);
+    monthPage = new Page(this, this);
     detailPage = new DetailPage(this, this);
     detailPage->setHolidayWeekdays(holidayWeekdayList);
     eventPage = new EventPage(this, this);
@@ -117,7 +116,7 @@ Calendar::Calendar(QWidget *parent)
     connect(pageStack, &QStackedWidget::currentChanged, this, &Calendar::fadeInWidget);
     // The form is filled before it becomes current.
     connect(eventPage, &EventPage::createEvent, eventAddEdit,
-            qOverload<SdDate *, int, QWidget *>(&EventAddEdit::initCreateEvent));
+            qOverload<const SdDate &, int, QWidget *>(&EventAddEdit::initCreateEvent));
     connect(eventPage, &EventPage::createEvent, this, &Calendar::toggleEventAddEditPage);
     connect(eventPage, &EventPage::editEvent, eventAddEdit, &EventAddEdit::initEditEvent);
     connect(eventPage, &EventPage::editEvent, this, &Calendar::toggleEventAddEditPage);
@@ -138,18 +137,6 @@ Calendar::Calendar(QWidget *parent)
     updateCurrent();
     updateDisplay();
     refreshTodayInTray();
-}
-
-Calendar::~Calendar()
-{
-    // The pages hold queries and borrowed pivots: they go before the
-    // connection and the year context they use.
-    delete daysTable;
-    delete monthPage;
-    delete eventPage;
-    delete detailPage;
-    delete eventAddEdit;
-    DbConnection::release();
 }
 
 Button *Calendar::makeButton(const char *image, QSize size, const QString &toolTip)
@@ -374,7 +361,7 @@ void Calendar::snapshotCurrentPage()
         lastPagePixmap = current->grab();
 }
 
-void Calendar::toggleCurrentPage(QWidget *page)
+void Calendar::returnTo(QWidget *page)
 {
     snapshotCurrentPage();
     pageStack->setCurrentWidget(page);
@@ -439,31 +426,38 @@ void Calendar::exportICalendar()
     dialog.exec();
 }
 
-void Calendar::switchPage(SdDate *date, bool isToEventPage)
+void Calendar::showDay(const SdDate &day)
 {
-    snapshotCurrentPage();
-    if (!date) {
-        pageStack->setCurrentWidget(monthPage);
-        return;
-    }
     if (pageStack->currentWidget() != monthPage)
         return;
-    const SdDate day = *date; // the pages keep copies, never the cell's day
-    if (isToEventPage) {
-        pageStack->setCurrentWidget(eventPage);
-        eventPage->showDay(day);
-    } else {
-        detailPage->resetToFirstSubPage();
-        detailPage->showDate(day);
-        pageStack->setCurrentWidget(detailPage);
-    }
+    snapshotCurrentPage();
+    detailPage->resetToFirstSubPage();
+    detailPage->showDate(day);
+    pageStack->setCurrentWidget(detailPage);
 }
 
-void Calendar::setActiveDate(int year, int month, int day)
+void Calendar::showDayEvents(const SdDate &day)
 {
-    activeDate = QDate(year, month, day);
+    if (pageStack->currentWidget() != monthPage)
+        return;
+    snapshotCurrentPage();
+    pageStack->setCurrentWidget(eventPage);
+    eventPage->showDay(day);
+}
+
+void Calendar::showMonth()
+{
+    snapshotCurrentPage();
+    pageStack->setCurrentWidget(monthPage);
+}
+
+void Calendar::setActiveDate(const QDate &date)
+{
+    if (!date.isValid())
+        return;
+    activeDate = date;
     updateDisplay();
-    daysTable->selectDate(year, month, day);
+    daysTable->selectDate(date.year(), date.month(), date.day());
 }
 
 void Calendar::fadeInWidget(int index)
@@ -531,7 +525,7 @@ void Calendar::moveSelection(int days)
 {
     const QDate selected = daysTable->selectedDate();
     const QDate target = (selected.isValid() ? selected : activeDate).addDays(days);
-    setActiveDate(target.year(), target.month(), target.day());
+    setActiveDate(target);
 }
 
 void Calendar::keyPressEvent(QKeyEvent *e)
@@ -545,7 +539,7 @@ void Calendar::keyPressEvent(QKeyEvent *e)
             else if (current == eventPage)
                 toggleEventPage();
             else
-                switchPage(nullptr, false);
+                showMonth();
             return;
         }
         Gadget::keyPressEvent(e);
@@ -562,12 +556,11 @@ void Calendar::keyPressEvent(QKeyEvent *e)
     case Qt::Key_Right: moveSelection(7); break;
     case Qt::Key_PageUp: ctrl ? goToPrevYear() : goToPrevMonth(); break;
     case Qt::Key_PageDown: ctrl ? goToNextYear() : goToNextMonth(); break;
-    case Qt::Key_Home: setActiveDate(today.year(), today.month(), today.day()); break;
+    case Qt::Key_Home: setActiveDate(today); break;
     case Qt::Key_Return:
     case Qt::Key_Enter: {
         const QDate selected = daysTable->selectedDate();
-        SdDate day = Reckoner::day(selected.isValid() ? selected : activeDate);
-        switchPage(&day, false);
+        showDay(Reckoner::day(selected.isValid() ? selected : activeDate));
         break;
     }
     default: Gadget::keyPressEvent(e); return;

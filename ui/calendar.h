@@ -41,12 +41,13 @@ public:
     enum PageIndex { MonthPage, DetailPageIndex, EventPageIndex, GiftPageIndex, EventFormIndex };
 
     explicit Calendar(QWidget *parent = nullptr);
-    ~Calendar() override;
 
     QList<int> holidayWeekdays() const override;
     int firstDayOfWeek() const override;
-    Q_INVOKABLE void switchPage(SdDate *date, bool isToEventPage) override;
-    void setActiveDate(int year, int month, int day) override;
+    void showDay(const SdDate &day) override;
+    void showDayEvents(const SdDate &day) override;
+    void showMonth() override;
+    void setActiveDate(const QDate &date) override;
 
     QDate activeDay() const { return activeDate; }
     QDate todayDate() const { return today; }
@@ -81,7 +82,7 @@ public slots:
     void showYears();
     void showAbout();
     void quitAndSave();
-    void toggleCurrentPage(QWidget *page) override;
+    void returnTo(QWidget *page) override;
     void toggleGiftPage();
     void toggleEventPage() override;
     void toggleEventAddEditPage();

@@ -215,5 +215,8 @@ void CalendarBlock::mouseReleaseEvent(QMouseEvent *e)
 
 void CalendarBlock::mouseDoubleClickEvent(QMouseEvent *e)
 {
-    emit doubleClicked(&m_date, e->button() != Qt::LeftButton);
+    if (e->button() == Qt::LeftButton)
+        emit detailRequested(m_date);
+    else
+        emit eventsRequested(m_date);
 }

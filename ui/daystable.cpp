@@ -53,7 +53,14 @@ DaysTable::DaysTable(QWidget *parent, PageHost *window)
         const int weekday = k % 7;
         cell->setRightEdge(week == WeekCount - 1);
         cell->setBottomEdge(weekday == 6);
-        connect(cell, &CalendarBlock::doubleClicked, this, &DaysTable::triggerParentToSwitch);
+        connect(cell, &CalendarBlock::detailRequested, this, [window](const SdDate &day) {
+            if (window)
+                window->showDay(day);
+        });
+        connect(cell, &CalendarBlock::eventsRequested, this, [window](const SdDate &day) {
+            if (window)
+                window->showDayEvents(day);
+        });
         dayCells.append(cell);
         grid->addWidget(cell, weekday + 1, week + 1);
     }
@@ -184,12 +191,6 @@ void DaysTable::resizeEvent(QResizeEvent *e)
     for (QWidget *label : findChildren<Token *>())
         label->setFont(labelFont);
     QWidget::resizeEvent(e);
-}
-
-void DaysTable::triggerParentToSwitch(SdDate *date, bool isToEventPage)
-{
-    if (window)
-        window->switchPage(date, isToEventPage);
 }
 
 QDate DaysTable::selectedDate() const

@@ -164,7 +164,7 @@ int headerRowWidth(const HeaderFonts &h)
 } // namespace
 
 DetailPage::DetailPage(QWidget *parent, PageHost *host)
-    : Page(parent)
+    : Page(parent, host)
     , m_host(host)
     , m_dayNumber(new QLabel(this))
     , m_monthYear(new QLabel(this))
@@ -469,14 +469,14 @@ void DetailPage::onMouseDoubleClicked()
 {
     const QDate date = m_day.date();
     if (m_host && date.isValid())
-        m_host->setActiveDate(date.year(), date.month(), date.day());
+        m_host->setActiveDate(date);
 }
 
 void DetailPage::returnToMonth()
 {
     onMouseDoubleClicked();
     if (m_host)
-        m_host->switchPage(nullptr, false);
+        m_host->showMonth();
 }
 
 void DetailPage::keyPressEvent(QKeyEvent *e)

@@ -440,7 +440,7 @@ void EventPage::goToNextDay()
 void EventPage::setParentDate()
 {
     const QDate d = parentDate.date();
-    host->setActiveDate(d.year(), d.month(), d.day());
+    host->setActiveDate(d);
 }
 
 void EventPage::goBack()
@@ -451,7 +451,7 @@ void EventPage::goBack()
 
 void EventPage::createNewEvent()
 {
-    emit createEvent(&parentDate, mode, this);
+    emit createEvent(parentDate, mode, this);
 }
 
 Event *EventPage::eventOfRow(const QModelIndex &index)

@@ -43,7 +43,7 @@ public slots:
     void refresh();
 
 signals:
-    void createEvent(SdDate *date, int showMode, QWidget *caller);
+    void createEvent(const SdDate &day, int showMode, QWidget *caller);
     void editEvent(Event *event, QWidget *caller);
 
 public slots:
