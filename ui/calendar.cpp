@@ -1,21 +1,20 @@
-#include "calendar.h"
+#include "ui/calendar.h"
 
-#include "button.h"
-#include "daystable.h"
-#include "detailpage.h"
-#include "eventaddedit.h"
-#include "eventpage.h"
-#include "faderwidget.h"
-#include "giftpage.h"
-#include "icsexportdialog.h"
-#include "page.h"
-#include "shrinkingbutton.h"
-
-#include <datafolder.h>
-#include <dbconnection.h>
-#include <holydays.h>
-#include <settings.h>
+#include "events/holydays.h"
+#include "storage/datafolder.h"
+#include "storage/dbconnection.h"
 #include "storage/reckoner.h"
+#include "storage/settings.h"
+#include "ui/daystable.h"
+#include "ui/detailpage.h"
+#include "ui/eventaddedit.h"
+#include "ui/eventpage.h"
+#include "ui/faderwidget.h"
+#include "ui/giftpage.h"
+#include "ui/icsexportdialog.h"
+#include "ui/monthnavigator.h"
+#include "ui/monthpage.h"
+#include "ui/shrinkingbutton.h"
 
 #include <QAction>
 #include <QApplication>
@@ -33,7 +32,6 @@ namespace {
 
 constexpr int TitleBarHeight = 20;
 constexpr int ClockTickMs = 10000;
-constexpr int HeaderFontPx = 12;
 
 // clang-format off
 // The About box's sources: printed works first, then web pages.
@@ -48,11 +46,6 @@ constexpr const char *References[] = {
     "<a href=\"https://id.wikipedia.org/wiki/Wuku\">Wuku</a>, Wikipedia bahasa Indonesia.",
 };
 // clang-format on
-
-QDate clampedDate(int year, int month, int day)
-{
-    return QDate(year, month, qMin(day, QDate(year, month, 1).daysInMonth()));
-}
 
 } // namespace
 
@@ -69,7 +62,7 @@ Calendar::Calendar(QWidget *parent)
     nowTime = clock().time();
     activeDate = today;
 
-    monthPage = new Page(this, this);
+    monthPage = new ::MonthPage(this, this);
     detailPage = new DetailPage(this, this);
     detailPage->setHolidayWeekdays(holidayWeekdayList);
     eventPage = new EventPage(this, this);
@@ -88,7 +81,7 @@ Calendar::Calendar(QWidget *parent)
     pageStack->setContentsMargins(10, 10, 10, 10);
     pageStack->move(0, TitleBarHeight);
 
-    buildMonthPage();
+    daysTable = monthPage->grid();
     pageStack->setCurrentWidget(monthPage);
 
     aboutButton = new ShrinkingButton(this);
@@ -100,19 +93,14 @@ Calendar::Calendar(QWidget *parent)
     updateTimer.start();
 
     connect(&updateTimer, &QTimer::timeout, this, &Calendar::updateCurrent);
-    connect(prevMonthButton, &Button::clicked, this, &Calendar::goToPrevMonth);
-    connect(nextMonthButton, &Button::clicked, this, &Calendar::goToNextMonth);
-    connect(prevYearButton, &Button::clicked, this, &Calendar::goToPrevYear);
-    connect(nextYearButton, &Button::clicked, this, &Calendar::goToNextYear);
-    connect(monthButton, &Button::clicked, this, &Calendar::showMonths);
-    connect(yearButton, &Button::clicked, this, &Calendar::showYears);
-    connect(todayButton, &Button::clicked, this, &Calendar::goToToday);
+    connect(monthPage->navigator(), &MonthNavigator::dateChosen, this, &Calendar::setActiveDate);
+    connect(monthPage, &::MonthPage::todayClicked, this, &Calendar::goToToday);
     connect(aboutButton, &Button::clicked, this, &Calendar::showAbout);
     connect(this, &Gadget::quit, this, &Calendar::quitAndSave);
-    connect(giftButton, &Button::clicked, this, &Calendar::toggleGiftPage);
+    connect(monthPage, &::MonthPage::giftClicked, this, &Calendar::toggleGiftPage);
     connect(giftPage, &GiftPage::backClicked, this, &Calendar::toggleGiftPage);
-    connect(eventMonthButton, &Button::clicked, this, &Calendar::toggleEventPage);
-    connect(catalogButton, &Button::clicked, this, &Calendar::toggleEventConfPage);
+    connect(monthPage, &::MonthPage::eventMonthClicked, this, &Calendar::toggleEventPage);
+    connect(monthPage, &::MonthPage::catalogClicked, this, &Calendar::toggleEventConfPage);
     connect(pageStack, &QStackedWidget::currentChanged, this, &Calendar::fadeInWidget);
     // The form is filled before it becomes current.
     connect(eventPage, &EventPage::createEvent, eventAddEdit,
@@ -139,87 +127,6 @@ Calendar::Calendar(QWidget *parent)
     refreshTodayInTray();
 }
 
-Button *Calendar::makeButton(const char *image, QSize size, const QString &toolTip)
-{
-    auto *button = new Button(monthPage);
-    button->setPixmap(QPixmap(image));
-    button->resize(size);
-    button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    button->setToolTip(toolTip);
-    return button;
-}
-
-Button *Calendar::makeTextButton(QSize size, const QString &toolTip)
-{
-    auto *button = new Button(monthPage);
-    button->resize(size);
-    button->setAlignment(Qt::AlignCenter);
-    button->setToolTip(toolTip);
-    return button;
-}
-
-void Calendar::buildMonthPage()
-{
-    prevMonthButton = makeButton(":/btnPrev.png", {25, 25}, tr("Klik untuk ke bulan sebelumnya"));
-    monthButton = makeTextButton({0, 25}, tr("Bulan aktif saat ini"));
-    monthButton->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    nextMonthButton = makeButton(":/btnNext.png", {27, 27}, tr("Klik untuk bulan berikutnya"));
-    prevYearButton = makeButton(":/btnPrev.png", {27, 27}, tr("Klik untuk ke tahun Sebelumnya"));
-    yearButton = makeTextButton({70, 25}, tr("Tahun aktif saat ini"));
-    yearButton->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    nextYearButton = makeButton(":/btnNext.png", {25, 25}, tr("Klik untuk ke tahun berikutnya"));
-    todayButton = makeTextButton({160, 25}, tr("klik untuk ke tanggal saat ini"));
-    todayButton->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    eventMonthButton = makeButton(":/btnEventMonth.png", {35, 35}, tr("Event Bulanan"));
-    catalogButton = makeButton(":/btnEvent.png", {35, 35}, tr("Katalog Event"));
-    giftButton = makeButton(":/btnDonation.png", {35, 35}, tr("Sundrela GiftWall"));
-    // They open a menu: without this they would keep their hover look.
-    monthButton->setResetOnRelease(true);
-    yearButton->setResetOnRelease(true);
-
-    daysTable = new DaysTable(monthPage, this);
-    daysTable->resize(299, 158);
-    daysTable->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    sakaLabel = new QLabel(monthPage);
-
-    monthMenu = new QMenu(this);
-    yearMenu = new QMenu(this);
-    const QLocale locale;
-    for (int month = 1; month <= 12; ++month) {
-        // The number travels in the action: the text is the locale's name.
-        QAction *action = monthMenu->addAction(locale.monthName(month));
-        action->setData(month);
-        connect(action, &QAction::triggered, this, &Calendar::goToMonth);
-    }
-
-    auto *header = new QHBoxLayout;
-    header->setContentsMargins(0, 0, 0, 0);
-    header->setSpacing(5);
-    for (QWidget *w : {static_cast<QWidget *>(sakaLabel), static_cast<QWidget *>(prevMonthButton),
-                       static_cast<QWidget *>(monthButton), static_cast<QWidget *>(nextMonthButton),
-                       static_cast<QWidget *>(prevYearButton), static_cast<QWidget *>(yearButton),
-                       static_cast<QWidget *>(nextYearButton)})
-        header->addWidget(w);
-
-    auto *bottom = new QHBoxLayout;
-    bottom->setContentsMargins(0, 0, 0, 0);
-    bottom->setSpacing(5);
-    bottom->addWidget(eventMonthButton);
-    bottom->addWidget(catalogButton);
-    bottom->addWidget(giftButton);
-    bottom->addStretch();
-    bottom->addWidget(todayButton);
-
-    auto *column = new QVBoxLayout(monthPage);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(10);
-    column->addLayout(header);
-    column->addWidget(daysTable);
-    column->addLayout(bottom);
-
-    scaleHeaderFont();
-}
-
 QList<int> Calendar::holidayWeekdays() const
 {
     return holidayWeekdayList;
@@ -236,12 +143,7 @@ void Calendar::updateCurrent()
     const QDateTime now = clock();
     today = now.date();
     nowTime = now.time();
-    const QLocale locale;
-    todayButton->setText(QString("<font size=\"4\"> &nbsp;%1, %2 %3, %4 %5&nbsp;</font>")
-                             .arg(locale.dayName(today.dayOfWeek()), locale.monthName(today.month()))
-                             .arg(today.day())
-                             .arg(today.year())
-                             .arg(nowTime.toString("h:mm AP")));
+    monthPage->setNow(today, nowTime);
     // Whole dates: after a month in the tray the day number alone may match.
     if (oldToday != today) {
         daysTable->setToday(today);
@@ -253,85 +155,43 @@ void Calendar::updateCurrent()
 
 void Calendar::updateDisplay()
 {
-    const SdDate active = Reckoner::day(activeDate);
-    sakaLabel->setText(QString("<font>Tahun &Ccedil;aka %1</font>").arg(active.sasihYear()));
-    monthButton->setText(QString("%1").arg(QLocale().monthName(activeDate.month())));
-    yearButton->setText(QString("%1").arg(activeDate.year()));
-    daysTable->displayDate(activeDate);
+    monthPage->showMonthOf(activeDate);
     emit displayUpdated();
 }
 
 void Calendar::goToPrevMonth()
 {
-    activeDate = activeDate.addMonths(-1);
-    updateDisplay();
+    monthPage->navigator()->stepMonths(-1);
 }
 
 void Calendar::goToNextMonth()
 {
-    activeDate = activeDate.addMonths(1);
-    updateDisplay();
+    monthPage->navigator()->stepMonths(1);
 }
 
 void Calendar::goToNextYear()
 {
-    activeDate = activeDate.addYears(1);
-    updateDisplay();
+    monthPage->navigator()->stepYears(1);
 }
 
 void Calendar::goToPrevYear()
 {
-    activeDate = activeDate.addYears(-1);
-    updateDisplay();
-}
-
-void Calendar::goToMonth()
-{
-    auto *action = qobject_cast<QAction *>(sender());
-    if (!action)
-        return;
-    activeDate = clampedDate(activeDate.year(), action->data().toInt(), activeDate.day());
-    updateDisplay();
-}
-
-void Calendar::goToYear()
-{
-    auto *action = qobject_cast<QAction *>(sender());
-    if (!action)
-        return;
-    activeDate = clampedDate(action->data().toInt(), activeDate.month(), activeDate.day());
-    updateDisplay();
+    monthPage->navigator()->stepYears(-1);
 }
 
 void Calendar::goToToday()
 {
-    activeDate = today;
-    updateDisplay();
+    setActiveDate(today);
 }
 
 void Calendar::showMonths()
 {
-    const int x = prevMonthButton->x()
-                  + (prevMonthButton->width() + monthButton->width() + nextMonthButton->width() + 10) / 2
-                  - monthMenu->width() / 2;
-    const int y = monthButton->y() + monthButton->height() + 30;
-    monthMenu->popup(mapToGlobal(QPoint(x, y)));
+    monthPage->navigator()->showMonths();
 }
 
 void Calendar::showYears()
 {
-    yearMenu->clear();
-    const int year = activeDate.year();
-    for (int offset : {-20, -10, -3, -2, -1, 0, 1, 2, 3, 10, 20}) {
-        QAction *action = yearMenu->addAction(QString::number(year + offset));
-        action->setData(year + offset);
-        connect(action, &QAction::triggered, this, &Calendar::goToYear);
-    }
-    const int x = prevYearButton->x()
-                  + (prevYearButton->width() + yearButton->width() + nextYearButton->width() + 32) / 2
-                  - yearMenu->width() / 2;
-    const int y = yearButton->y() + yearButton->height() + 30;
-    yearMenu->popup(mapToGlobal(QPoint(x, y)));
+    monthPage->navigator()->showYears();
 }
 
 void Calendar::showAbout()
@@ -505,20 +365,8 @@ void Calendar::resizeEvent(QResizeEvent *e)
 {
     if (pageStack) {
         pageStack->resize(width(), height() - TitleBarHeight);
-        scaleHeaderFont();
     }
     Gadget::resizeEvent(e);
-}
-
-void Calendar::scaleHeaderFont()
-{
-    // The header grows a little with the window, from the default size.
-    const double scale = qBound(1.0, qMin(width() / 529.0, height() / 563.0), 1.6);
-    QFont headerFont = font();
-    headerFont.setPixelSize(qRound(HeaderFontPx * scale));
-    for (QWidget *w : {static_cast<QWidget *>(monthButton), static_cast<QWidget *>(yearButton),
-                       static_cast<QWidget *>(sakaLabel)})
-        w->setFont(headerFont);
 }
 
 void Calendar::moveSelection(int days)
