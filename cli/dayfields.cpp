@@ -103,7 +103,7 @@ void fillDayFields(QList<DayField> &fields, const SdDate &day, DewasaSequence &d
     fields.append(DayField{QLatin1String("sasihDay2"), day.sasihDay2(), {}, QString(), second});
     fields.append(DayField{QLatin1String("penanggal2"), day.isPenanggal2(), {}, QString(), second});
     fields.append(coded(QLatin1String("sasihMonth"), day.sasihMonth(), QLatin1String("sasihName"),      sasihName));
-    fields.append(month2 != SdDate::Unset
+    fields.append(day.opensNextMonth()
         ? coded(QLatin1String("sasihMonth2"), month2,    QLatin1String("sasihName2"),     sasihName)
         : DayField{QLatin1String("sasihMonth2"), month2, QLatin1String("sasihName2"), QString(),
                    false, false});

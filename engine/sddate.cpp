@@ -591,7 +591,7 @@ bool someDayOfSasih(const SdDate &day, Predicate holds)
 
 bool hasSasih(const SdDate &day)
 {
-    return day.sasihMonth() != SdDate::Unset && day.sasihPivot().isValid();
+    return SdDate::isSet(day.sasihMonth()) && day.sasihPivot().isValid();
 }
 
 } // namespace
