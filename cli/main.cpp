@@ -22,7 +22,6 @@
 #include "sddate.h"
 #include "placeholders.h"
 #include "terminalprogress.h"
-#include "yearcontext.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -438,7 +437,6 @@ int main(int argc, char *argv[])
     else
         return badInput(QStringLiteral("unknown command '%1' (see --help)").arg(request.command));
 
-    YearContext::release();
     DbConnection::release();
     return status;
 }
