@@ -4,7 +4,6 @@
 #include "caldav/caldavpublisher.h"
 #include "cli/terminalprogress.h"
 #include "storage/dbconnection.h"
-#include "storage/yearcontext.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -133,7 +132,6 @@ int runCalDav(const QStringList &arguments)
     if (publisher.isRunning())
         QCoreApplication::exec();
     progress.reset();
-    YearContext::release();
     DbConnection::release();
     if (!result.ok)
         return failed(result.error);

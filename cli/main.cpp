@@ -25,7 +25,6 @@
 #include "sddate.h"
 #include "placeholders.h"
 #include "terminalprogress.h"
-#include "yearcontext.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -452,7 +451,6 @@ int main(int argc, char *argv[])
     else
         return badInput(QStringLiteral("unknown command '%1' (see --help)").arg(request.command));
 
-    YearContext::release();
     DbConnection::release();
     return status;
 }
