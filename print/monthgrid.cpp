@@ -1,0 +1,149 @@
+#include "monthgrid.h"
+
+#include "events/holydays.h"
+#include "storage/dbconnection.h"
+#include "storage/defaultevents.h"
+#include "storage/yearcontext.h"
+
+#include <dayattributes.h>
+#include <names.h>
+#include <placeholders.h>
+
+#include <QCoreApplication>
+
+namespace {
+
+// The one place the grid obtains a reckoned day.
+SdDate dayAt(const QDate &date)
+{
+    YearContext &context = YearContext::instance();
+    context.loadYear(date.year());
+    return context.day(date);
+}
+
+} // namespace
+
+bool DayEventLine::isHoly() const
+{
+    return isHolyDayOrHoliday(tipeEvent, tipeLibur);
+}
+
+bool GridDay::hasLocalHoliday() const
+{
+    for (const DayEventLine &line : events) {
+        if (line.tipeLibur == Event::LiburLokal)
+            return true;
+    }
+    return false;
+}
+
+bool GridDay::hasNationalHoliday() const
+{
+    for (const DayEventLine &line : events) {
+        if (line.tipeLibur == Event::LiburNasional)
+            return true;
+    }
+    return false;
+}
+
+bool GridDay::hasTipe(int tipe) const
+{
+    for (const DayEventLine &line : events) {
+        if (line.tipeEvent == tipe)
+            return true;
+    }
+    return false;
+}
+
+int GridDay::sasih() const
+{
+    return day.sasihMonth2() >= 1 ? day.sasihMonth2() : day.sasihMonth();
+}
+
+QString GridDay::toolTip() const
+{
+    QString normal, memo, rerainan;
+    for (const DayEventLine &event : events) {
+        // Names are data: escaped, never read as markup.
+        const QString line = "- " + event.name.toHtmlEscaped() + "<br>";
+        switch (event.tipeEvent) {
+        case Event::Normal: normal += line; break;
+        case Event::Memo: memo += line; break;
+        case Event::Rerainan: rerainan += line; break;
+        default: break;
+        }
+    }
+    QString tip;
+    if (!rerainan.isEmpty())
+        tip += QCoreApplication::translate("DaysTable", "<b>Rerainan/Hari Raya:</b><br>") + rerainan;
+    if (!memo.isEmpty())
+        tip += QCoreApplication::translate("DaysTable", "<b>Memo:</b><br>") + memo;
+    if (!normal.isEmpty())
+        tip += QCoreApplication::translate("DaysTable", "<b>Normal Event:</b><br>") + normal;
+    tip.chop(4); // the last "<br>"
+    return tip;
+}
+
+QString WeekLabel::numberText() const
+{
+    return straddle == Straddle::None ? QString::number(number) : QString("%1 / 1").arg(number);
+}
+
+int MonthGrid::weekNumber(const QDate &d)
+{
+    const QDate jan1(d.year(), 1, 1);
+    const qint64 n = jan1.daysTo(d);
+    if (jan1.dayOfWeek() == Qt::Sunday)
+        return int(n / 7 + 1);
+    if (d.dayOfWeek() != Qt::Sunday && d.dayOfWeek() >= jan1.dayOfWeek())
+        return int(n / 7 + 1);
+    return int(n / 7 + 2);
+}
+
+MonthGrid MonthGrid::of(const QDate &month, const QDate &today, const QList<int> &holidayWeekdays)
+{
+    MonthGrid grid;
+    grid.m_first = QDate(month.year(), month.month(), 1);
+    grid.m_holidayWeekdays = holidayWeekdays;
+    // The Sunday before the 1st; a whole week before when the 1st is a Sunday.
+    const QDate start = grid.m_first.addDays(-grid.m_first.dayOfWeek());
+    // Every day is counted from the shown year's pivots.
+    const SdDate firstDay = dayAt(grid.m_first).addDays(-grid.m_first.dayOfWeek());
+
+    bool straddleShown = false;
+    for (int week = 0; week < WeekCount; ++week) {
+        const QDate sunday = start.addDays(7 * week);
+        const SdDate day = firstDay.addDays(7 * week);
+        WeekLabel &label = grid.m_weeks[week];
+        label.wuku = wukuName(day.wuku());
+        label.ingkel = ingkelName(::ingkel(day));
+        label.number = weekNumber(sunday);
+        if (!straddleShown && month.month() == 1 && QDate(month.year(), 1, 1).dayOfWeek() != Qt::Sunday) {
+            label.straddle = WeekLabel::Straddle::FromOldYear;
+            straddleShown = true;
+        } else if (!straddleShown && sunday.month() == 12 && sunday.day() >= 26) {
+            label.straddle = WeekLabel::Straddle::IntoNewYear;
+            straddleShown = true;
+        }
+    }
+
+    const QList<Event> candidates = DbConnection::eventsInRange(firstDay, start.addDays(CellCount));
+    const qint64 lastDefault = lastDefaultEventId();
+    SdDate day = firstDay;
+    for (int k = 0; k < CellCount; ++k, day = day.nextDay()) {
+        GridDay &cell = grid.m_days[k];
+        const QDate d = day.date();
+        cell.day = day;
+        cell.today = d == today;
+        cell.inMonth = d.month() == grid.m_first.month();
+        cell.holidayWeekday = holidayWeekdays.contains(d.dayOfWeek());
+        const EventDay matchable(day);
+        for (const Event &event : candidates) {
+            if (!event.fallsOn(matchable))
+                continue;
+            cell.events.append({expandPlaceholders(event.nama(), day), event.tipeEvent(), event.tipeLibur(),
+                                event.id() > lastDefault});
+        }
+    }
+    return grid;
+}
