@@ -23,14 +23,16 @@ constexpr double SubtitlePx = 15.0;
 constexpr double LegendPx = 11.0;
 constexpr double ColumnGap = 22.0;
 constexpr double SectionGap = 14.0;
-// The grid's rows at their printed height, and the share of a landscape
-// page's width the grid takes (the lists go beside it there).
-constexpr double GridRowHeight = 72.0;
+// The grid's rows at their largest printed height, the share of a portrait
+// page's height below the title it may take, and the share of a landscape
+// page's width (the lists go beside it there).
+constexpr double GridRowHeight = 85.0;
+constexpr double PortraitGridShare = 0.62;
 constexpr double LandscapeGridShare = 0.66;
 // The list type shrinks in these steps before lists go on to another page.
-constexpr double ListPxLargest = 13.0;
+constexpr double ListPxLargest = 16.0;
 constexpr double ListPxSmallest = 8.0;
-constexpr double YearListPxLargest = 11.0;
+constexpr double YearListPxLargest = 13.0;
 constexpr double YearListPxSmallest = 7.0;
 constexpr double ListPxStep = 0.5;
 
@@ -339,13 +341,32 @@ double paintLegend(QPainter &painter, const QPointF &at, double width)
     painter.setPen(Qt::black);
     moon(true, text("purnama"));
     moon(false, text("tilem"));
-    label(QStringLiteral("5"), bold, false, text("penanggal (tebal), 5 panglong"));
+    label(QStringLiteral("5"), bold, false, text("penanggal"));
+    label(QStringLiteral("5"), font, false, text("panglong"));
     label(QStringLiteral("(17)"), bold, false, text("libur daerah"));
     label(QStringLiteral("19"), bold, true, text("libur nasional"));
     icon(":/iconRerainanSmall.png", text("rerainan"));
     icon(":/iconMemoSmall.png", text("memo"));
     label(QStringLiteral("9."), bold, false, text("acara"));
     return y + metrics.descent() - at.y();
+}
+
+// The shortest area, from the top of `area`, that still takes every item:
+// columns of about equal length instead of one full and two empty.
+QRectF balanced(const QRectF &area, int columns, const QList<ListItem> &items, int from, double px)
+{
+    if (flow(nullptr, area, columns, items, from, px) < items.size())
+        return area;
+    double low = 0;
+    double high = area.height();
+    while (high - low > 1.0) {
+        const double mid = (low + high) / 2;
+        if (flow(nullptr, QRectF(area.topLeft(), QSizeF(area.width(), mid)), columns, items, from, px) == items.size())
+            high = mid;
+        else
+            low = mid;
+    }
+    return QRectF(area.topLeft(), QSizeF(area.width(), high));
 }
 
 // A month's page; lists that do not fit continue on pages of their own.
@@ -362,7 +383,7 @@ void paintMonth(PageWriter &pages, QPainter &painter, const QDate &month)
     const double gridWidth = landscape ? page.width() * LandscapeGridShare : page.width();
     const double legendSpace = LegendPx * 3.2;
     const double gridHeight =
-        qMin(GridRowHeight * 8, landscape ? page.height() - top - legendSpace : (page.height() - top) * 0.58);
+        qMin(GridRowHeight * 8, landscape ? page.height() - top - legendSpace : (page.height() - top) * PortraitGridShare);
     const QRect gridArea(0, qRound(top), qRound(gridWidth), qRound(gridHeight));
     paintMonthGrid(painter, gridArea, grid, GridStyle::print());
     const double legendHeight =
@@ -378,13 +399,13 @@ void paintMonth(PageWriter &pages, QPainter &painter, const QDate &month)
         listArea = QRectF(0, listTop, page.width(), page.height() - listTop);
     }
     const double px = fittingPx(listArea, columns, items, 0, ListPxLargest, ListPxSmallest);
-    int next = flow(&painter, listArea, columns, items, 0, px);
+    int next = flow(&painter, balanced(listArea, columns, items, 0, px), columns, items, 0, px);
     while (next < items.size()) {
         page = pages.next();
         top = paintTitle(painter, page.width(), title + text(" (lanjutan)"), reckoning);
         const QRectF rest(0, top, page.width(), page.height() - top);
-        const int placed = flow(&painter, rest, 3, items, next,
-                                fittingPx(rest, 3, items, next, ListPxLargest, ListPxSmallest));
+        const double restPx = fittingPx(rest, 3, items, next, ListPxLargest, ListPxSmallest);
+        const int placed = flow(&painter, balanced(rest, 3, items, next, restPx), 3, items, next, restPx);
         if (placed == next)
             break; // one line taller than a page: nothing more can be done
         next = placed;
@@ -407,8 +428,8 @@ void paintYearHolyDays(PageWriter &pages, QPainter &painter, int year)
         const double top = paintTitle(painter, page.width(), next == 0 ? title : title + text(" (lanjutan)"), {});
         const int columns = page.width() > page.height() ? 5 : 4;
         const QRectF area(0, top, page.width(), page.height() - top);
-        const int placed = flow(&painter, area, columns, items, next,
-                                fittingPx(area, columns, items, next, YearListPxLargest, YearListPxSmallest));
+        const double px = fittingPx(area, columns, items, next, YearListPxLargest, YearListPxSmallest);
+        const int placed = flow(&painter, balanced(area, columns, items, next, px), columns, items, next, px);
         if (placed == next)
             break;
         next = placed;

@@ -166,10 +166,17 @@ void paintCell(QPainter &painter, const QRect &r, const GridDay &cell, bool righ
     }
 
     if (colors.parentheses.isValid()) {
-        const QString parens = QString("( ") + (dayText.size() == 2 ? " " : "") + "  )";
         painter.setPen(colors.parentheses);
         painter.setFont(big);
-        painter.drawText((w - m1.horizontalAdvance(parens)) / 2, baseline, parens);
+        if (style.paper) {
+            // Close around the number, clear of the icons beside it.
+            const int after = dayX + m1.horizontalAdvance(dayText) + (cell.hasNormalEvent() ? m1.horizontalAdvance(".") : 0);
+            painter.drawText(dayX - m1.horizontalAdvance("("), baseline, "(");
+            painter.drawText(after, baseline, ")");
+        } else {
+            const QString parens = QString("( ") + (dayText.size() == 2 ? " " : "") + "  )";
+            painter.drawText((w - m1.horizontalAdvance(parens)) / 2, baseline, parens);
+        }
     }
     if (cell.hasNormalEvent()) {
         painter.setPen(colors.waraNames);
@@ -177,9 +184,12 @@ void paintCell(QPainter &painter, const QRect &r, const GridDay &cell, bool righ
         painter.drawText(dayX + m1.horizontalAdvance(dayText), baseline, ".");
     }
 
+    // On paper the icons keep their own size, leaving room for the
+    // parentheses of a local holiday.
+    const double iconScale = style.paper ? 1.0 : scale;
     const auto drawIcon = [&](const char *active, const char *inactive, int x, int y) {
         const QPixmap icon(cell.inMonth ? active : inactive);
-        painter.drawPixmap(QRect(x, y, scaled(icon.width()), scaled(icon.height())), icon);
+        painter.drawPixmap(QRect(x, y, qRound(icon.width() * iconScale), qRound(icon.height() * iconScale)), icon);
     };
     if (cell.hasRerainan())
         drawIcon(":/iconRerainanSmall.png", ":/iconRerainanSmallInactive.png", inset, h / 2 - 2);

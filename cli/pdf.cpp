@@ -1,0 +1,108 @@
+#include "pdf.h"
+
+#include "print/calendarprint.h"
+#include "storage/dbconnection.h"
+#include "storage/yearcontext.h"
+
+#include <QDate>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QPageSize>
+#include <QRegularExpression>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int ExitBadInput = 2;
+constexpr int ExitNoDatabase = 1;
+
+// clang-format off
+struct Paper
+{
+    const char *name;
+    QPageSize::PageSizeId id;
+};
+constexpr Paper Papers[] = {
+    {"A4",     QPageSize::A4},
+    {"A3",     QPageSize::A3},
+    {"Letter", QPageSize::Letter},
+};
+// clang-format on
+
+int fail(const QString &message)
+{
+    std::fprintf(stderr, "sundrela-cli: %s\n", qPrintable(message));
+    return ExitBadInput;
+}
+
+} // namespace
+
+int runPdf(int argc, char *argv[])
+{
+    // Pages are drawn without a screen; a display, if any, is not needed.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const QStringList arguments = app.arguments().mid(2);
+
+    QString when;
+    QString output;
+    QString paperName = QStringLiteral("A4");
+    bool firstPage = false;
+    for (int i = 0; i < arguments.size(); ++i) {
+        const QString &argument = arguments.at(i);
+        if (argument == QLatin1String("--output")) {
+            output = arguments.value(++i);
+            if (output.isEmpty())
+                return fail(QStringLiteral("--output takes a file name"));
+        } else if (argument == QLatin1String("--paper")) {
+            paperName = arguments.value(++i);
+        } else if (argument == QLatin1String("--first-page")) {
+            firstPage = true;
+        } else if (argument.startsWith(QLatin1Char('-'))) {
+            return fail(QStringLiteral("unknown option '%1' for 'pdf' (see --help)").arg(argument));
+        } else if (when.isEmpty()) {
+            when = argument;
+        } else {
+            return fail(QStringLiteral("'pdf' takes one YEAR or YEAR-MM (see --help)"));
+        }
+    }
+
+    const Paper *paper = nullptr;
+    for (const Paper &candidate : Papers) {
+        if (paperName.compare(QLatin1String(candidate.name), Qt::CaseInsensitive) == 0)
+            paper = &candidate;
+    }
+    if (!paper)
+        return fail(QStringLiteral("--paper takes A4, A3 or Letter, not '%1'").arg(paperName));
+
+    static const QRegularExpression form(QStringLiteral("^(\\d{4})(?:-(\\d{2}))?$"));
+    const QRegularExpressionMatch match = form.match(when);
+    if (!match.hasMatch())
+        return fail(when.isEmpty() ? QStringLiteral("'pdf' takes a YEAR or YEAR-MM (see --help)")
+                                   : QStringLiteral("'%1' is not a year YYYY or a month YYYY-MM").arg(when));
+    const int year = match.captured(1).toInt();
+    const bool wholeYear = match.captured(2).isEmpty();
+    const int month = wholeYear ? 1 : match.captured(2).toInt();
+    if (year < 1 || month < 1 || month > 12)
+        return fail(QStringLiteral("'%1' is not a year YYYY or a month YYYY-MM").arg(when));
+    if (firstPage && !wholeYear)
+        return fail(QStringLiteral("--first-page belongs to a whole year"));
+    if (output.isEmpty())
+        output = QStringLiteral("sundrela-%1.pdf").arg(when);
+    if (QFileInfo(output).isDir())
+        return fail(QStringLiteral("cannot write '%1': it is a folder").arg(output));
+
+    if (!DbConnection::instance().isOpen())
+        return ExitNoDatabase; // reported on stderr
+    const CalendarPrint print(QDate(year, month, 1),
+                              wholeYear ? CalendarPrint::Scope::Year : CalendarPrint::Scope::Month, firstPage);
+    QString error;
+    const bool written = print.writePdf(output, QPageSize(paper->id), &error);
+    YearContext::release();
+    DbConnection::release();
+    if (!written)
+        return fail(QStringLiteral("cannot write '%1': %2").arg(output, error));
+    return 0;
+}
