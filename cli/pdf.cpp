@@ -5,6 +5,7 @@
 #include "storage/yearcontext.h"
 
 #include <QDate>
+#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPageSize>
@@ -36,15 +37,23 @@ int fail(const QString &message)
     return ExitBadInput;
 }
 
+// The platform's start-up chatter (a missing runtime folder, fonts) is not
+// the tool's to print: its output is the file and at most one line.
+void quietPlatform(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "sundrela-cli: %s\n", qPrintable(message));
+}
+
 } // namespace
 
 int runPdf(int argc, char *argv[])
 {
-    // Pages are drawn without a screen; a display, if any, is not needed.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    const QStringList arguments = app.arguments().mid(2);
+    // Everything is checked before the application starts, so that a
+    // refusal is the one line below and nothing else.
+    QStringList arguments;
+    for (int i = 2; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
 
     QString when;
     QString output;
@@ -91,8 +100,17 @@ int runPdf(int argc, char *argv[])
         return fail(QStringLiteral("--first-page belongs to a whole year"));
     if (output.isEmpty())
         output = QStringLiteral("sundrela-%1.pdf").arg(when);
-    if (QFileInfo(output).isDir())
+    const QFileInfo target(output);
+    if (target.isDir())
         return fail(QStringLiteral("cannot write '%1': it is a folder").arg(output));
+    if (!target.absoluteDir().exists())
+        return fail(QStringLiteral("cannot write '%1': no folder %2").arg(output, target.absolutePath()));
+
+    // Pages are drawn without a screen; a display, if any, is not needed.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(quietPlatform);
+    QGuiApplication app(argc, argv);
 
     if (!DbConnection::instance().isOpen())
         return ExitNoDatabase; // reported on stderr

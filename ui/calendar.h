@@ -89,6 +89,9 @@ public slots:
     void executeYear();
     // Events and Balinese dates out to an iCalendar file.
     void exportICalendar();
+    // The shown month or its year on paper, or as a PDF.
+    void printCalendar();
+    void savePdf();
 
 protected:
     void showEvent(QShowEvent *e) override;
@@ -125,6 +128,8 @@ private:
     QMenu *monthMenu = nullptr;
     QMenu *yearMenu = nullptr;
     QAction *exportAction = nullptr;
+    QAction *printAction = nullptr;
+    QAction *pdfAction = nullptr;
     QTimer updateTimer;
     QDate today;
     QTime nowTime;
