@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFormLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +16,7 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -57,10 +59,15 @@ QPrintPreviewDialog *makePrintPreview(const QDate &month, QWidget *parent)
 
     // The choice of pages sits in the preview's own tool bar.
     QComboBox *scope = PrintScopeBox::create(month, dialog);
+    // First, so that a narrow window does not fold it away.
     if (auto *toolBar = dialog->findChild<QToolBar *>()) {
-        toolBar->addSeparator();
-        toolBar->addWidget(scope);
+        QAction *first = toolBar->actions().value(0);
+        toolBar->insertWidget(first, scope);
+        toolBar->insertSeparator(first);
     }
+    // Room for a readable page.
+    const QRect screen = (parent ? parent->screen() : QGuiApplication::primaryScreen())->availableGeometry();
+    dialog->resize(qMin(980, screen.width() * 9 / 10), qMin(1000, screen.height() * 9 / 10));
     QObject::connect(dialog, &QPrintPreviewDialog::paintRequested, dialog, [scope, month](QPrinter *target) {
         target->setDocName(PrintScopeBox::printOf(scope, month).documentTitle());
         PrintScopeBox::printOf(scope, month).paint(target);
