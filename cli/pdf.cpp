@@ -31,6 +31,14 @@ constexpr Paper Papers[] = {
 };
 // clang-format on
 
+const char Usage[] =
+    "Usage: sundrela-cli pdf YEAR[-MM] [--output FILE] [--paper A4|A3|Letter] [--first-page]\n"
+    "\n"
+    "The printed calendar as a PDF: the month YEAR-MM on one page (more when its\n"
+    "lists are long), or the twelve months of YEAR; --first-page puts a page\n"
+    "listing the year's holy days and holidays before them. FILE defaults to\n"
+    "sundrela-YEAR[-MM].pdf, the paper to A4.\n";
+
 int fail(const QString &message)
 {
     std::fprintf(stderr, "sundrela-cli: %s\n", qPrintable(message));
@@ -61,7 +69,10 @@ int runPdf(int argc, char *argv[])
     bool firstPage = false;
     for (int i = 0; i < arguments.size(); ++i) {
         const QString &argument = arguments.at(i);
-        if (argument == QLatin1String("--output")) {
+        if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
+            std::fputs(Usage, stdout);
+            return 0;
+        } else if (argument == QLatin1String("--output")) {
             output = arguments.value(++i);
             if (output.isEmpty())
                 return fail(QStringLiteral("--output takes a file name"));
