@@ -294,51 +294,47 @@ double paintLegend(QPainter &painter, const QPointF &at, double width)
     const double size = metrics.ascent() * 0.8;
     double x = at.x();
     double y = at.y() + metrics.ascent();
-    const auto advance = [&](double w) {
-        x += w;
-        if (x > at.x() + width) {
+    // One entry: a sample `sampleWidth` wide drawn by `sample` at (x, y),
+    // then its meaning; an entry that would run past the width starts a
+    // new line.
+    const auto entry = [&](double sampleWidth, const auto &sample, const QString &meaning) {
+        const QString words = QLatin1Char(' ') + meaning;
+        const double entryWidth = sampleWidth + metrics.horizontalAdvance(words);
+        if (x > at.x() && x + entryWidth > at.x() + width) {
             x = at.x();
             y += metrics.lineSpacing();
         }
+        painter.setPen(Qt::black);
+        sample();
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(QPointF(x + sampleWidth, y), words);
+        x += entryWidth + size * 1.5;
     };
     const auto label = [&](const QString &sample, const QFont &sampleFont, bool underline, const QString &meaning) {
-        const QFontMetricsF sm(sampleFont);
-        const double w = sm.horizontalAdvance(sample) + metrics.horizontalAdvance(" " + meaning) + size * 1.5;
-        if (x + w > at.x() + width && x > at.x()) {
-            x = at.x();
-            y += metrics.lineSpacing();
-        }
-        painter.setFont(sampleFont);
-        painter.drawText(QPointF(x, y), sample);
-        if (underline)
-            painter.drawLine(QPointF(x, y + 2), QPointF(x + sm.horizontalAdvance(sample), y + 2));
-        advance(sm.horizontalAdvance(sample));
-        painter.setFont(font);
-        painter.drawText(QPointF(x, y), " " + meaning);
-        advance(metrics.horizontalAdvance(" " + meaning) + size * 1.5);
+        const double w = QFontMetricsF(sampleFont).horizontalAdvance(sample);
+        entry(w, [&] {
+            painter.setFont(sampleFont);
+            painter.drawText(QPointF(x, y), sample);
+            if (underline)
+                painter.drawLine(QPointF(x, y + 2), QPointF(x + w, y + 2));
+        }, meaning);
     };
     const auto moon = [&](bool full, const QString &meaning) {
-        painter.setRenderHint(QPainter::Antialiasing, true);
-        painter.setPen(QPen(Qt::black, 1));
-        painter.setBrush(full ? QBrush(Qt::NoBrush) : QBrush(Qt::black));
-        painter.drawEllipse(QRectF(x, y - size, size, size));
-        painter.setBrush(Qt::NoBrush);
-        advance(size);
-        painter.setFont(font);
-        painter.drawText(QPointF(x, y), " " + meaning);
-        advance(metrics.horizontalAdvance(" " + meaning) + size * 1.5);
+        entry(size, [&] {
+            painter.setRenderHint(QPainter::Antialiasing, true);
+            painter.setBrush(full ? QBrush(Qt::NoBrush) : QBrush(Qt::black));
+            painter.drawEllipse(QRectF(x, y - size, size, size));
+            painter.setBrush(Qt::NoBrush);
+        }, meaning);
     };
     const auto icon = [&](const char *image, const QString &meaning) {
         const QPixmap pixmap(image);
         const double h = metrics.height();
         const double w = pixmap.width() * h / qMax(1, pixmap.height());
-        painter.drawPixmap(QRectF(x, y - metrics.ascent(), w, h), pixmap, QRectF(pixmap.rect()));
-        advance(w);
-        painter.setFont(font);
-        painter.drawText(QPointF(x, y), " " + meaning);
-        advance(metrics.horizontalAdvance(" " + meaning) + size * 1.5);
+        entry(w, [&] { painter.drawPixmap(QRectF(x, y - metrics.ascent(), w, h), pixmap, QRectF(pixmap.rect())); },
+              meaning);
     };
-    painter.setPen(Qt::black);
     moon(true, text("purnama"));
     moon(false, text("tilem"));
     label(QStringLiteral("5"), bold, false, text("penanggal"));
@@ -381,7 +377,7 @@ void paintMonth(PageWriter &pages, QPainter &painter, const QDate &month)
     double top = paintTitle(painter, page.width(), title, reckoning);
     const bool landscape = page.width() > page.height();
     const double gridWidth = landscape ? page.width() * LandscapeGridShare : page.width();
-    const double legendSpace = LegendPx * 3.2;
+    const double legendSpace = LegendPx * 4.5; // two lines when the grid is narrow
     const double gridHeight =
         qMin(GridRowHeight * 8, landscape ? page.height() - top - legendSpace : (page.height() - top) * PortraitGridShare);
     const QRect gridArea(0, qRound(top), qRound(gridWidth), qRound(gridHeight));
@@ -477,7 +473,8 @@ bool CalendarPrint::paint(QPagedPaintDevice *device) const
     return painter.end();
 }
 
-bool CalendarPrint::writePdf(const QString &path, const QPageSize &paper, QString *error) const
+bool CalendarPrint::writePdf(const QString &path, const QPageSize &paper, QString *error,
+                             QPageLayout::Orientation orientation) const
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
@@ -489,7 +486,7 @@ bool CalendarPrint::writePdf(const QString &path, const QPageSize &paper, QStrin
     {
         QPdfWriter writer(&file);
         writer.setPageSize(paper);
-        writer.setPageOrientation(QPageLayout::Portrait);
+        writer.setPageOrientation(orientation);
         writer.setPageMargins(QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter);
         writer.setTitle(documentTitle());
         writer.setCreator(QStringLiteral("Sundrela Rididiri"));

@@ -11,6 +11,7 @@
 
 #include <QDate>
 #include <QList>
+#include <QPageLayout>
 #include <QPageSize>
 #include <QString>
 
@@ -29,7 +30,8 @@ public:
     bool paint(QPagedPaintDevice *device) const;
     // Through a temporary file beside `path`, renamed when the document is
     // complete; on failure no file is left and `error` says why.
-    bool writePdf(const QString &path, const QPageSize &paper, QString *error) const;
+    bool writePdf(const QString &path, const QPageSize &paper, QString *error,
+                  QPageLayout::Orientation orientation = QPageLayout::Portrait) const;
     // The pages the last paint() drew.
     int pageCount() const { return m_pages; }
 

@@ -272,11 +272,14 @@ void tst_Print::paperSizesKeepEveryWordApart_data()
     QTest::addColumn<int>("paper");
     QTest::addColumn<QString>("sizeName");
     QTest::addColumn<QDate>("month");
-    // June 2026 has the longest list of holy days of the year.
-    QTest::newRow("A4 June") << int(QPageSize::A4) << "A4" << QDate(2026, 6, 1);
-    QTest::newRow("A3 June") << int(QPageSize::A3) << "A3" << QDate(2026, 6, 1);
-    QTest::newRow("Letter June") << int(QPageSize::Letter) << "letter" << QDate(2026, 6, 1);
-    QTest::newRow("Letter December") << int(QPageSize::Letter) << "letter" << QDate(2026, 12, 1);
+    QTest::addColumn<bool>("landscape");
+    const QDate june(2026, 6, 1); // the longest list of holy days of the year
+    QTest::newRow("A4 June") << int(QPageSize::A4) << "A4" << june << false;
+    QTest::newRow("A3 June") << int(QPageSize::A3) << "A3" << june << false;
+    QTest::newRow("Letter June") << int(QPageSize::Letter) << "letter" << june << false;
+    QTest::newRow("Letter December") << int(QPageSize::Letter) << "letter" << QDate(2026, 12, 1) << false;
+    // The preview may turn the page: the lists go beside the grid.
+    QTest::newRow("A4 June landscape") << int(QPageSize::A4) << "A4" << june << true;
 }
 
 void tst_Print::paperSizesKeepEveryWordApart()
@@ -284,8 +287,11 @@ void tst_Print::paperSizesKeepEveryWordApart()
     QFETCH(int, paper);
     QFETCH(QString, sizeName);
     QFETCH(QDate, month);
-    const QString pdf = pdfPath(QString("%1-%2.pdf").arg(sizeName).arg(month.month()));
-    QVERIFY(CalendarPrint(month, CalendarPrint::Scope::Month).writePdf(pdf, QPageSize(QPageSize::PageSizeId(paper)), nullptr));
+    QFETCH(bool, landscape);
+    const QString pdf = pdfPath(QString("%1-%2-%3.pdf").arg(sizeName).arg(month.month()).arg(landscape));
+    QVERIFY(CalendarPrint(month, CalendarPrint::Scope::Month)
+                .writePdf(pdf, QPageSize(QPageSize::PageSizeId(paper)), nullptr,
+                          landscape ? QPageLayout::Landscape : QPageLayout::Portrait));
     QCOMPARE(pageCount(pdf), 1);
     QVERIFY(poppler("pdfinfo", {pdf}).contains(sizeName));
 
