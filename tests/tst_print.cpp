@@ -1,3 +1,4 @@
+#include "calendar.h"
 #include "calendarblock.h"
 #include "calendarprinting.h"
 #include "daystable.h"
@@ -112,6 +113,7 @@ private slots:
     void longListsContinueOnANewPage();
     void saveDialogWritesTheChosenPages();
     void previewOffersMonthOrYear();
+    void windowActions();
     void commandLine();
     void commandLineRefuses_data();
     void commandLineRefuses();
@@ -354,6 +356,45 @@ void tst_Print::previewOffersMonthOrYear()
     QCOMPARE(scope->count(), 3);
     QVERIFY(scope->itemText(0).contains("December 2026"));
     delete preview;
+}
+
+void tst_Print::windowActions()
+{
+    Calendar window;
+    window.setActiveDate(2027, 3, 1);
+    QAction *print = nullptr;
+    QAction *pdf = nullptr;
+    for (QAction *action : window.actions()) {
+        if (action->shortcut() == QKeySequence(QKeySequence::Print))
+            print = action;
+        if (action->text() == QString::fromUtf8("Simpan PDF…"))
+            pdf = action;
+    }
+    QVERIFY(print && pdf);
+    QCOMPARE(print->text(), QString::fromUtf8("Cetak…"));
+
+    // The preview opens on the shown month.
+    QString offered;
+    QTimer::singleShot(200, [&offered] {
+        if (auto *dialog = qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget())) {
+            offered = dialog->findChild<QComboBox *>("printScope")->currentText();
+            dialog->reject();
+        }
+    });
+    print->trigger();
+    QVERIFY2(offered.contains("March 2027"), qPrintable(offered));
+
+    // "Simpan PDF…" writes the month shown.
+    const QString file = pdfPath("window.pdf");
+    QTimer::singleShot(200, [&file] {
+        if (auto *dialog = qobject_cast<PdfSaveDialog *>(QApplication::activeModalWidget())) {
+            dialog->setFileName(file);
+            dialog->accept();
+        }
+    });
+    pdf->trigger();
+    QCOMPARE(pageCount(file), 1);
+    QVERIFY(pageText(file).startsWith("March 2027"));
 }
 
 void tst_Print::commandLine()
