@@ -202,6 +202,10 @@ int flow(QPainter *painter, const QRectF &area, int columns, const QList<ListIte
 double fittingPx(const QRectF &area, int columns, const QList<ListItem> &items, int from, double largest,
                  double smallest)
 {
+    // Lists that overflow even in the smallest type go on to more pages in
+    // it; only those that fit are worth trying larger.
+    if (flow(nullptr, area, columns, items, from, smallest) < items.size())
+        return smallest;
     for (double px = largest; px > smallest; px -= ListPxStep) {
         if (flow(nullptr, area, columns, items, from, px) == items.size())
             return px;
