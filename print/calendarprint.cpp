@@ -12,6 +12,7 @@
 #include <QPdfWriter>
 #include <QPixmap>
 #include <QSaveFile>
+#include <QTextLayout>
 
 namespace {
 
@@ -35,6 +36,7 @@ constexpr double ListPxSmallest = 8.0;
 constexpr double YearListPxLargest = 13.0;
 constexpr double YearListPxSmallest = 7.0;
 constexpr double ListPxStep = 0.5;
+constexpr int MaxNameLines = 4;
 
 const QList<int> HolidayWeekdays{Qt::Sunday};
 
@@ -135,6 +137,32 @@ QList<ListItem> monthItems(const MonthGrid &grid)
     return items;
 }
 
+// A name in its column: wrapped at word boundaries (inside a word only when
+// the word is wider than the column), and cut short with "…" past about
+// MaxNameLines lines, so that no stored name can push a page apart. Draws
+// when a painter is given; returns the height.
+double wrappedName(QPainter *painter, const QPointF &at, const QString &name, const QFont &font, double width)
+{
+    const QFontMetricsF metrics(font);
+    const int budget = qMax(8, int(MaxNameLines * width / qMax(1.0, metrics.averageCharWidth())));
+    const QString shown = name.size() > budget ? name.left(budget - 1) + QChar(0x2026) : name;
+    QTextLayout layout(shown, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    double height = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        line.setPosition(QPointF(0, height));
+        height += line.height();
+    }
+    layout.endLayout();
+    if (painter)
+        layout.draw(painter, at);
+    return height;
+}
+
 // Lays `items` from `from` on into `columns` columns of `area`, drawing them
 // when a painter is given; returns the index of the first item that did
 // not fit (items.size() when all did).
@@ -142,15 +170,12 @@ int flow(QPainter *painter, const QRectF &area, int columns, const QList<ListIte
 {
     const QFont plain = printFont(px);
     const QFont bold = printFont(px, true);
-    const QFontMetricsF metrics(plain);
     const QFontMetricsF boldMetrics(bold);
     const double columnWidth = (area.width() - (columns - 1) * ColumnGap) / columns;
     const double dayWidth = boldMetrics.horizontalAdvance(QStringLiteral("00")) + px * 0.6;
     const double textWidth = columnWidth - dayWidth;
     const auto lineHeight = [&](const ListItem &item) {
-        const QFontMetricsF &m = item.strong ? boldMetrics : metrics;
-        return m.boundingRect(QRectF(0, 0, textWidth, 1e6), Qt::TextWordWrap, item.text).height()
-               + px * 0.2;
+        return wrappedName(nullptr, QPointF(), item.text, item.strong ? bold : plain, textWidth) + px * 0.2;
     };
     const double headingHeight = boldMetrics.lineSpacing() * 1.5;
 
@@ -187,9 +212,7 @@ int flow(QPainter *painter, const QRectF &area, int columns, const QList<ListIte
                 painter->setFont(bold);
                 painter->drawText(QRectF(x, y, dayWidth - px * 0.6, height), Qt::AlignRight | Qt::AlignTop,
                                   item.day);
-                painter->setFont(item.strong ? bold : plain);
-                painter->drawText(QRectF(x + dayWidth, y, textWidth, height), Qt::TextWordWrap | Qt::AlignTop,
-                                  item.text);
+                wrappedName(painter, QPointF(x + dayWidth, y), item.text, item.strong ? bold : plain, textWidth);
             }
         }
         y += height;

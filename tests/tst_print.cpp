@@ -81,6 +81,29 @@ QList<Word> words(const QString &pdf, QSizeF *page)
     return found;
 }
 
+// The number of words on page 1, after checking that each lies inside the
+// page and none on another (a hair of touching allowed); -1 otherwise.
+int wordsApart(const QString &pdf)
+{
+    QSizeF page;
+    const QList<Word> found = words(pdf, &page);
+    const QRectF sheet(QPointF(0, 0), page);
+    for (int i = 0; i < found.size(); ++i) {
+        if (!sheet.contains(found[i].box)) {
+            qWarning() << "outside the page:" << found[i].text;
+            return -1;
+        }
+        for (int j = i + 1; j < found.size(); ++j) {
+            const QRectF overlap = found[i].box.intersected(found[j].box);
+            if (overlap.width() >= 0.5 && overlap.height() >= 0.5) {
+                qWarning() << "overlapping:" << found[i].text << found[j].text;
+                return -1;
+            }
+        }
+    }
+    return int(found.size());
+}
+
 Event ownEvent(const QString &nama, const QDate &day)
 {
     Event event;
@@ -111,6 +134,7 @@ private slots:
     void paperSizesKeepEveryWordApart_data();
     void paperSizesKeepEveryWordApart();
     void longListsContinueOnANewPage();
+    void hostileNamesStayInTheirColumn();
     void saveDialogWritesTheChosenPages();
     void previewOffersMonthOrYear();
     void windowActions();
@@ -297,19 +321,7 @@ void tst_Print::paperSizesKeepEveryWordApart()
     QCOMPARE(pageCount(pdf), 1);
     QVERIFY(poppler("pdfinfo", {pdf}).contains(sizeName));
 
-    QSizeF page;
-    const QList<Word> found = words(pdf, &page);
-    QVERIFY(found.size() > 300);
-    // Inside the page, and no word on another (a hair of touching allowed).
-    const QRectF sheet(QPointF(0, 0), page);
-    for (int i = 0; i < found.size(); ++i) {
-        QVERIFY2(sheet.contains(found[i].box), qPrintable(found[i].text));
-        for (int j = i + 1; j < found.size(); ++j) {
-            const QRectF overlap = found[i].box.intersected(found[j].box);
-            QVERIFY2(overlap.width() < 0.5 || overlap.height() < 0.5,
-                     qPrintable(found[i].text + " / " + found[j].text));
-        }
-    }
+    QVERIFY(wordsApart(pdf) > 300);
 }
 
 void tst_Print::longListsContinueOnANewPage()
@@ -327,6 +339,23 @@ void tst_Print::longListsContinueOnANewPage()
     const QString text = pageText(pdf);
     for (const QString &name : names)
         QVERIFY2(text.contains(name + ' ') || text.endsWith(name), qPrintable(name));
+}
+
+void tst_Print::hostileNamesStayInTheirColumn()
+{
+    // Names are data: a word longer than any column, markup, line breaks.
+    const QDate day(2031, 2, 10);
+    QVERIFY(DbConnection::saveEvent(ownEvent(QString(3000, QLatin1Char('W')), day)));
+    QVERIFY(DbConnection::saveEvent(ownEvent("<script>alert(1)</script> &amp;", day.addDays(1))));
+    QVERIFY(DbConnection::saveEvent(ownEvent("Baris\nkedua\tdan <i>miring</i>", day.addDays(2))));
+    const QString pdf = pdfPath("february-2031.pdf");
+    QVERIFY(CalendarPrint(day, CalendarPrint::Scope::Month).writePdf(pdf, QPageSize(QPageSize::A4), nullptr));
+    QCOMPARE(pageCount(pdf), 1);
+    QVERIFY(wordsApart(pdf) > 300);
+    const QString text = pageText(pdf);
+    QVERIFY(text.contains("<script>alert(1)</script> &amp;"));
+    QVERIFY(text.contains("<i>miring</i>"));
+    QVERIFY(text.contains(QString::fromUtf8("WWWWWWWW")));
 }
 
 void tst_Print::saveDialogWritesTheChosenPages()
