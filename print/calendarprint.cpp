@@ -1,9 +1,9 @@
-#include "calendarprint.h"
+#include "print/calendarprint.h"
 
-#include "monthgrid.h"
-#include "monthgridpainter.h"
+#include "print/monthgrid.h"
+#include "print/monthgridpainter.h"
 
-#include <names.h>
+#include "texts/names.h"
 
 #include <QCoreApplication>
 #include <QLocale>

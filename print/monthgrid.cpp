@@ -1,13 +1,13 @@
-#include "monthgrid.h"
+#include "print/monthgrid.h"
 
 #include "events/holydays.h"
 #include "storage/dbconnection.h"
 #include "storage/defaultevents.h"
 #include "storage/yearcontext.h"
 
-#include <dayattributes.h>
-#include <names.h>
-#include <placeholders.h>
+#include "engine/dayattributes.h"
+#include "texts/names.h"
+#include "eventrecord/placeholders.h"
 
 #include <QCoreApplication>
 

@@ -7,8 +7,8 @@
 // one query for the whole grid. The window, the printer and the PDF writer
 // all paint from this value (monthgridpainter.h).
 
-#include <event.h>
-#include <sddate.h>
+#include "eventrecord/event.h"
+#include "engine/sddate.h"
 
 #include <QDate>
 #include <QList>

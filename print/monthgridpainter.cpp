@@ -1,6 +1,6 @@
-#include "monthgridpainter.h"
+#include "print/monthgridpainter.h"
 
-#include <names.h>
+#include "texts/names.h"
 
 #include <QCoreApplication>
 #include <QLocale>

@@ -4,7 +4,7 @@
 // printer page, a PDF. All lengths follow the area given, so a larger area
 // gives larger type and marks; the printed pages choose their own units.
 
-#include "monthgrid.h"
+#include "print/monthgrid.h"
 
 #include <QColor>
 #include <QRect>

@@ -1,7 +1,7 @@
-#include "calendar.h"
-#include "calendarblock.h"
-#include "calendarprinting.h"
-#include "daystable.h"
+#include "ui/calendar.h"
+#include "ui/calendarblock.h"
+#include "ui/calendarprinting.h"
+#include "ui/daystable.h"
 #include "recordinghost.h"
 #include "temphome.h"
 
@@ -9,9 +9,9 @@
 #include "print/monthgrid.h"
 #include "print/monthgridpainter.h"
 
-#include <dbconnection.h>
-#include <event.h>
-#include <names.h>
+#include "storage/dbconnection.h"
+#include "eventrecord/event.h"
+#include "texts/names.h"
 
 #include <QComboBox>
 #include <QDir>

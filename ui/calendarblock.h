@@ -6,7 +6,7 @@
 
 #include "print/monthgridpainter.h"
 
-#include <sddate.h>
+#include "engine/sddate.h"
 
 #include <QString>
 #include <QWidget>
