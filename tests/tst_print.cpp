@@ -288,6 +288,7 @@ void tst_Print::yearInMonthOrder()
         QVERIFY(first.startsWith("Hari Raya dan Libur 2026"));
         for (const char *name : {"Hari Raya Nyepi (Tahun Baru Caka 1948)", "Hari Raya Galungan", "Hari Raya Natal 2026"})
             QVERIFY2(first.contains(name), name);
+        QVERIFY(wordsApart(pdf) > 200);
     }
     for (int month = 1; month <= 12; ++month)
         QVERIFY(pageText(pdf, month + offset).startsWith(QLocale().monthName(month) + " 2026"));
