@@ -6,6 +6,8 @@
 #include "texts/names.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -503,32 +505,44 @@ bool CalendarPrint::paint(QPagedPaintDevice *device) const
 bool CalendarPrint::writePdf(const QString &path, const QPageSize &paper, QString *error,
                              QPageLayout::Orientation orientation) const
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    const auto fail = [error](const QString &why) {
         if (error)
-            *error = file.errorString();
+            *error = why;
         return false;
-    }
-    bool painted = false;
-    {
-        QPdfWriter writer(&file);
+    };
+    const auto paintOn = [&](QIODevice *device) {
+        QPdfWriter writer(device);
         writer.setPageSize(paper);
         writer.setPageOrientation(orientation);
         writer.setPageMargins(QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter);
         writer.setTitle(documentTitle());
         writer.setCreator(QStringLiteral("Sundrela Rididiri"));
-        painted = paint(&writer);
+        return paint(&writer);
+    };
+
+    const QFileInfo target(path);
+    if (target.isDir())
+        return fail(text("it is a folder"));
+    if (target.exists() && !target.isFile()) {
+        // A pipe or a device is written as it is: a temporary file renamed
+        // over it would put a plain file in its place.
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly))
+            return fail(file.errorString());
+        const bool painted = paintOn(&file);
+        if (!file.flush() || file.error() != QFileDevice::NoError)
+            return fail(file.errorString());
+        return painted || fail(text("the pages could not be drawn"));
     }
-    if (!painted) {
+
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return fail(file.errorString());
+    if (!paintOn(&file)) {
         file.cancelWriting();
-        if (error)
-            *error = file.error() != QFileDevice::NoError ? file.errorString() : text("the pages could not be drawn");
-        return false;
+        return fail(file.error() != QFileDevice::NoError ? file.errorString() : text("the pages could not be drawn"));
     }
-    if (!file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
+    if (!file.commit())
+        return fail(file.errorString());
     return true;
 }

@@ -22,6 +22,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 namespace {
 
 // One of poppler's tools; its standard output.
@@ -441,6 +443,19 @@ void tst_Print::commandLine()
     const QString pdf = folder.filePath("sundrela-2026-12.pdf");
     QVERIFY(poppler("pdfinfo", {pdf}).contains("letter"));
     QVERIFY(pageText(pdf).contains("Purnama Sasih Kapitu"));
+
+    // A pipe is written through, and stays a pipe.
+    const QString pipe = folder.filePath("pipe");
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    QProcess reader;
+    reader.start("sh", {"-c", "cat \"$0\" > \"$1\"", pipe, folder.filePath("from-pipe.pdf")});
+    QVERIFY(reader.waitForStarted());
+    cli.start(SD_CLI_PATH, {"pdf", "2026-12", "--output", pipe});
+    QVERIFY(cli.waitForFinished(60000));
+    QCOMPARE(cli.exitCode(), 0);
+    QVERIFY(reader.waitForFinished(60000));
+    QVERIFY(QFileInfo(pipe).exists() && !QFileInfo(pipe).isFile());
+    QCOMPARE(pageCount(folder.filePath("from-pipe.pdf")), 1);
 #else
     QSKIP("built without sundrela-cli");
 #endif
@@ -458,6 +473,7 @@ void tst_Print::commandLineRefuses_data()
     QTest::newRow("missing folder") << QStringList{"pdf", "2026-12", "--output", "no/such/folder/x.pdf"};
     QTest::newRow("a folder") << QStringList{"pdf", "2026-12", "--output", "."};
     QTest::newRow("unwritable") << QStringList{"pdf", "2026", "--output", "locked/x.pdf"};
+    QTest::newRow("full disk") << QStringList{"pdf", "2026-12", "--output", "/dev/full"};
 }
 
 void tst_Print::commandLineRefuses()
