@@ -395,9 +395,9 @@ QRectF balanced(const QRectF &area, int columns, const QList<ListItem> &items, i
 }
 
 // A month's page; lists that do not fit continue on pages of their own.
-void paintMonth(PageWriter &pages, QPainter &painter, const QDate &month)
+void paintMonth(PageWriter &pages, QPainter &painter, const MonthGrid &grid)
 {
-    const MonthGrid grid = MonthGrid::of(month, QDate(), HolidayWeekdays);
+    const QDate month = grid.firstOfMonth();
     const QList<ListItem> items = monthItems(grid);
     const QString title = QStringLiteral("%1 %2").arg(QLocale().monthName(month.month())).arg(month.year());
     const QStringList reckoning{text("Tahun Çaka %1").arg(sakaSpan(grid)), text("Sasih %1").arg(sasihSpan(grid))};
@@ -437,14 +437,13 @@ void paintMonth(PageWriter &pages, QPainter &painter, const QDate &month)
     }
 }
 
-void paintYearHolyDays(PageWriter &pages, QPainter &painter, int year)
+void paintYearHolyDays(PageWriter &pages, QPainter &painter, int year, const QList<MonthGrid> &grids)
 {
     QList<ListItem> items;
     const QLocale locale;
-    for (int month = 1; month <= 12; ++month) {
-        const MonthLists lists = listsOf(MonthGrid::of(QDate(year, month, 1), QDate(), HolidayWeekdays));
-        items.append(heading(locale.monthName(month)));
-        items += lists.holy;
+    for (const MonthGrid &grid : grids) {
+        items.append(heading(locale.monthName(grid.firstOfMonth().month())));
+        items += listsOf(grid).holy;
     }
     const QString title = text("Hari Raya dan Libur %1").arg(year);
     int next = 0;
@@ -494,10 +493,14 @@ bool CalendarPrint::paint(QPagedPaintDevice *device) const
     if (!painter.begin(device))
         return false;
     PageWriter pages(device, painter);
-    if (m_firstPage)
-        paintYearHolyDays(pages, painter, m_date.year());
+    // Each month is gathered once, for its page and the holy-day page alike.
+    QList<MonthGrid> grids;
     for (const QDate &month : months())
-        paintMonth(pages, painter, month);
+        grids.append(MonthGrid::of(month, QDate(), HolidayWeekdays));
+    if (m_firstPage)
+        paintYearHolyDays(pages, painter, m_date.year(), grids);
+    for (const MonthGrid &grid : std::as_const(grids))
+        paintMonth(pages, painter, grid);
     m_pages = pages.pages();
     return painter.end();
 }
