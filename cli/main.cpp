@@ -25,7 +25,6 @@
 #include "pdf.h"
 #include "placeholders.h"
 #include "terminalprogress.h"
-#include "yearcontext.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -450,7 +449,6 @@ int main(int argc, char *argv[])
     else
         return badInput(QStringLiteral("unknown command '%1' (see --help)").arg(request.command));
 
-    YearContext::release();
     DbConnection::release();
     return status;
 }

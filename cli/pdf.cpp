@@ -2,7 +2,6 @@
 
 #include "print/calendarprint.h"
 #include "storage/dbconnection.h"
-#include "storage/yearcontext.h"
 
 #include <QDate>
 #include <QDir>
@@ -129,7 +128,6 @@ int runPdf(int argc, char *argv[])
                               wholeYear ? CalendarPrint::Scope::Year : CalendarPrint::Scope::Month, firstPage);
     QString error;
     const bool written = print.writePdf(output, QPageSize(paper->id), &error);
-    YearContext::release();
     DbConnection::release();
     if (!written)
         return fail(QStringLiteral("cannot write '%1': %2").arg(output, error));

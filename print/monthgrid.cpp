@@ -3,25 +3,13 @@
 #include "events/holydays.h"
 #include "storage/dbconnection.h"
 #include "storage/defaultevents.h"
-#include "storage/yearcontext.h"
+#include "storage/daysequence.h"
 
 #include "engine/dayattributes.h"
 #include "texts/names.h"
 #include "eventrecord/placeholders.h"
 
 #include <QCoreApplication>
-
-namespace {
-
-// The one place the grid obtains a reckoned day.
-SdDate dayAt(const QDate &date)
-{
-    YearContext &context = YearContext::instance();
-    context.loadYear(date.year());
-    return context.day(date);
-}
-
-} // namespace
 
 bool DayEventLine::isHoly() const
 {
@@ -57,7 +45,7 @@ bool GridDay::hasTipe(int tipe) const
 
 int GridDay::sasih() const
 {
-    return day.sasihMonth2() >= 1 ? day.sasihMonth2() : day.sasihMonth();
+    return day.shownSasihMonth();
 }
 
 QString GridDay::toolTip() const
@@ -107,42 +95,42 @@ MonthGrid MonthGrid::of(const QDate &month, const QDate &today, const QList<int>
     grid.m_holidayWeekdays = holidayWeekdays;
     // The Sunday before the 1st; a whole week before when the 1st is a Sunday.
     const QDate start = grid.m_first.addDays(-grid.m_first.dayOfWeek());
-    // Every day is counted from the shown year's pivots.
-    const SdDate firstDay = dayAt(grid.m_first).addDays(-grid.m_first.dayOfWeek());
+
+    // Each day from its own year's pivots, as every other page reckons it.
+    DaySequence days;
+    for (int k = 0; k < CellCount; ++k) {
+        GridDay &cell = grid.m_days[k];
+        const QDate d = start.addDays(k);
+        cell.day = days.day(d);
+        cell.today = d == today;
+        cell.inMonth = d.month() == grid.m_first.month();
+        cell.holidayWeekday = holidayWeekdays.contains(d.dayOfWeek());
+    }
 
     bool straddleShown = false;
     for (int week = 0; week < WeekCount; ++week) {
-        const QDate sunday = start.addDays(7 * week);
-        const SdDate day = firstDay.addDays(7 * week);
+        const SdDate &sunday = grid.m_days[7 * week].day;
         WeekLabel &label = grid.m_weeks[week];
-        label.wuku = wukuName(day.wuku());
-        label.ingkel = ingkelName(::ingkel(day));
-        label.number = weekNumber(sunday);
+        label.wuku = wukuName(sunday.wuku());
+        label.ingkel = ingkelName(::ingkel(sunday));
+        label.number = weekNumber(sunday.date());
         if (!straddleShown && month.month() == 1 && QDate(month.year(), 1, 1).dayOfWeek() != Qt::Sunday) {
             label.straddle = WeekLabel::Straddle::FromOldYear;
             straddleShown = true;
-        } else if (!straddleShown && sunday.month() == 12 && sunday.day() >= 26) {
+        } else if (!straddleShown && sunday.date().month() == 12 && sunday.date().day() >= 26) {
             label.straddle = WeekLabel::Straddle::IntoNewYear;
             straddleShown = true;
         }
     }
 
-    const QList<Event> candidates = DbConnection::eventsInRange(firstDay, start.addDays(CellCount));
+    const QList<Event> candidates = DbConnection::eventsInRange(grid.m_days[0].day, start.addDays(CellCount));
     const qint64 lastDefault = lastDefaultEventId();
-    SdDate day = firstDay;
-    for (int k = 0; k < CellCount; ++k, day = day.nextDay()) {
-        GridDay &cell = grid.m_days[k];
-        const QDate d = day.date();
-        cell.day = day;
-        cell.today = d == today;
-        cell.inMonth = d.month() == grid.m_first.month();
-        cell.holidayWeekday = holidayWeekdays.contains(d.dayOfWeek());
-        const EventDay matchable(day);
+    for (GridDay &cell : grid.m_days) {
+        const EventDay matchable(cell.day);
         for (const Event &event : candidates) {
-            if (!event.fallsOn(matchable))
-                continue;
-            cell.events.append({expandPlaceholders(event.nama(), day), event.tipeEvent(), event.tipeLibur(),
-                                event.id() > lastDefault});
+            if (event.fallsOn(matchable))
+                cell.events.append({expandPlaceholders(event.nama(), cell.day), event.tipeEvent(), event.tipeLibur(),
+                                    event.id() > lastDefault});
         }
     }
     return grid;

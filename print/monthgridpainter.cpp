@@ -140,7 +140,7 @@ void paintCell(QPainter &painter, const QRect &r, const GridDay &cell, bool righ
     painter.drawText(w - m2.horizontalAdvance(pancaWara) - inset, h - inset, pancaWara);
 
     // Lunar day; a double day shows both numbers, each in its half's colour.
-    const bool doubleDay = cell.day.sasihDay2() > 0;
+    const bool doubleDay = cell.day.hasSecondLunarDay();
     const QString first = QString::number(cell.day.sasihDay()) + (doubleDay ? "/" : "");
     QFont lunar = small;
     lunar.setBold(colors.boldLunarDay);

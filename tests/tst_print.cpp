@@ -393,7 +393,7 @@ void tst_Print::previewOffersMonthOrYear()
 void tst_Print::windowActions()
 {
     Calendar window;
-    window.setActiveDate(2027, 3, 1);
+    window.setActiveDate(QDate(2027, 3, 1));
     QAction *print = nullptr;
     QAction *pdf = nullptr;
     for (QAction *action : window.actions()) {

@@ -62,5 +62,8 @@ void CalendarBlock::mouseReleaseEvent(QMouseEvent *e)
 
 void CalendarBlock::mouseDoubleClickEvent(QMouseEvent *e)
 {
-    emit doubleClicked(&m_day.day, e->button() != Qt::LeftButton);
+    if (e->button() == Qt::LeftButton)
+        emit detailRequested(m_day.day);
+    else
+        emit eventsRequested(m_day.day);
 }

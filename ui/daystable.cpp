@@ -13,7 +13,14 @@ DaysTable::DaysTable(QWidget *parent, PageHost *window)
 {
     for (int k = 0; k < CellCount; ++k) {
         auto *cell = new CalendarBlock(this);
-        connect(cell, &CalendarBlock::doubleClicked, this, &DaysTable::triggerParentToSwitch);
+        connect(cell, &CalendarBlock::detailRequested, this, [window](const SdDate &day) {
+            if (window)
+                window->showDay(day);
+        });
+        connect(cell, &CalendarBlock::eventsRequested, this, [window](const SdDate &day) {
+            if (window)
+                window->showDayEvents(day);
+        });
         dayCells.append(cell);
     }
     placeCells();
@@ -54,12 +61,6 @@ void DaysTable::paintEvent(QPaintEvent *)
     }
     QPainter painter(this);
     paintMonthGrid(painter, rect(), m_grid, GridStyle::screen(selected));
-}
-
-void DaysTable::triggerParentToSwitch(SdDate *date, bool isToEventPage)
-{
-    if (window)
-        window->switchPage(date, isToEventPage);
 }
 
 QDate DaysTable::selectedDate() const
