@@ -6,6 +6,8 @@
 //   sundrela-cli events month YYYY-MM [--json]
 //   sundrela-cli ics FROM TO [--output FILE] [--holy-days | --own-events]
 //                [--balinese-dates]
+//   sundrela-cli pdf YEAR[-MM] [--output FILE] [--paper A4|A3|Letter]
+//                [--first-page]
 //   sundrela-cli caldav publish URL --user NAME [--months N]
 //                [--holy-days | --own-events] [--balinese-dates]
 //
@@ -23,6 +25,7 @@
 #include "dewasa.h"
 #include "icsexport.h"
 #include "sddate.h"
+#include "pdf.h"
 #include "placeholders.h"
 #include "terminalprogress.h"
 
@@ -37,6 +40,7 @@
 #include <QStringList>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -69,6 +73,12 @@ const char Usage[] =
     "                            --own-events the events added to the defaults;\n"
     "                            --balinese-dates adds one entry a day naming its\n"
     "                            Balinese date\n"
+    "  pdf YEAR[-MM] [--output FILE] [--paper A4|A3|Letter] [--first-page]\n"
+    "                            the printed calendar as a PDF: the month, or\n"
+    "                            the twelve months of the year; --first-page\n"
+    "                            adds a page listing the year's holy days and\n"
+    "                            holidays; FILE defaults to sundrela-YEAR[-MM].pdf,\n"
+    "                            the paper to A4; an error leaves no file behind\n"
     "  caldav publish URL --user NAME [--months N] [--holy-days | --own-events]\n"
     "                 [--balinese-dates]\n"
     "                            the same entries into a CalDAV calendar (URL: the\n"
@@ -390,6 +400,8 @@ int runIcs(const Request &request)
 
 int main(int argc, char *argv[])
 {
+    if (argc > 1 && std::strcmp(argv[1], "pdf") == 0)
+        return runPdf(argc, argv);
     QCoreApplication app(argc, argv);
     const QStringList arguments = app.arguments().mid(1);
 
