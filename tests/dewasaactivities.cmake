@@ -1,0 +1,5 @@
+# Cari dewasa: the activity table against the texts, the finder against a
+# plain sweep of the days, the otonan.
+sd_add_test(tst_dewasaactivities LIBS sd_texts)
+sd_add_test(tst_dewasafinder LIBS sd_storage sd_texts sd_engine Qt6::Sql)
+target_include_directories(tst_dewasafinder PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/support)
