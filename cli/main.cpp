@@ -12,6 +12,7 @@
 // exit code 2; a database that cannot be opened, or a file that cannot be
 // written, with exit code 1.
 
+#include "cli/dewasacommands.h"
 #include "dayevents.h"
 #include "dayfields.h"
 #include "dayoutput.h"
@@ -385,7 +386,16 @@ int main(int argc, char *argv[])
 
     if (arguments.contains(QStringLiteral("--help")) || arguments.contains(QStringLiteral("-h"))) {
         std::fputs(Usage, stdout);
+        std::fputs(DewasaUsage, stdout);
         return 0;
+    }
+    // These commands read their own options.
+    if (arguments.value(0) == QLatin1String("dewasa") || arguments.value(0) == QLatin1String("otonan")) {
+        const int status = arguments.value(0) == QLatin1String("dewasa") ? runDewasaCommand(arguments.mid(1))
+                                                                         : runOtonanCommand(arguments.mid(1));
+        YearContext::release();
+        DbConnection::release();
+        return status;
     }
 
     Request request;
