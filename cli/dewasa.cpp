@@ -99,16 +99,6 @@ int saptaWaraNamed(const QString &text)
     return -1;
 }
 
-QString lunarDate(const SdDate &day)
-{
-    QString number = QString::number(day.sasihDay());
-    if (day.hasSecondSasihDay())
-        number += QStringLiteral("/%1").arg(day.sasihDay2());
-    return QStringLiteral("%1 %2 %3")
-        .arg(day.isPenanggal() ? QStringLiteral("Penanggal") : QStringLiteral("Panglong"), number,
-             sasihName(day.sasihMonth()));
-}
-
 QString csvField(const QString &text)
 {
     if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) && !text.contains(QLatin1Char('\n')))
@@ -216,13 +206,13 @@ int findDays(const QStringList &arguments)
                             {QStringLiteral("good"), good},
                             {QStringLiteral("bad"), QJsonArray()}}));
         } else if (request.csv) {
-            write((QStringList{date, csvField(weekday), csvField(wukuName(day.wuku())), csvField(lunarDate(day)),
+            write((QStringList{date, csvField(weekday), csvField(wukuName(day.wuku())), csvField(DewasaFinder::lunarDate(day)),
                                csvField(names.join(QStringLiteral("; ")))}
                        .join(QLatin1Char(','))
                    + QLatin1Char('\n'))
                       .toUtf8());
         } else {
-            QString text = QStringLiteral("%1  %2, wuku %3, %4\n").arg(date, weekday, wukuName(day.wuku()), lunarDate(day));
+            QString text = QStringLiteral("%1  %2, wuku %3, %4\n").arg(date, weekday, wukuName(day.wuku()), DewasaFinder::lunarDate(day));
             for (int item : f.good)
                 text += QStringLiteral("    %1: %2\n").arg(dewasaName(item), dewasaDescription(item));
             write(text.toUtf8());

@@ -5,6 +5,7 @@
 #include "storage/dayevents.h"
 #include "storage/daysequence.h"
 #include "texts/dewasaactivities.h"
+#include "texts/names.h"
 
 #include <algorithm>
 
@@ -72,4 +73,14 @@ QList<DewasaFinding> DewasaFinder::find(const QDate &from, const QDate &to) cons
         });
     }
     return found;
+}
+
+QString DewasaFinder::lunarDate(const SdDate &day)
+{
+    QString number = QString::number(day.sasihDay());
+    if (day.hasSecondSasihDay())
+        number += QStringLiteral("/%1").arg(day.sasihDay2());
+    return QStringLiteral("%1 %2 %3")
+        .arg(day.isPenanggal() ? QStringLiteral("Penanggal") : QStringLiteral("Panglong"), number,
+             sasihName(day.sasihMonth()));
 }

@@ -9,6 +9,7 @@
 
 #include <QDate>
 #include <QList>
+#include <QString>
 
 #include <bitset>
 
@@ -50,6 +51,10 @@ public:
 
     // A day's items (every item of the day, the month-wide ones included).
     DewasaJudgement judge(const QList<int> &items) const;
+
+    // "Penanggal 5 Kasa", "Panglong 14/15 Kawolu": the lunar date as the
+    // lists of good days show it.
+    static QString lunarDate(const SdDate &day);
 
 private:
     int m_activity;

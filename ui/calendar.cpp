@@ -1,6 +1,7 @@
 #include "calendar.h"
 
 #include "button.h"
+#include "ui/caridewasapage.h"
 #include "daystable.h"
 #include "detailpage.h"
 #include "eventaddedit.h"
@@ -49,6 +50,13 @@ constexpr const char *References[] = {
 };
 // clang-format on
 
+// A day of any year, reckoned with that year's pivots.
+SdDate dayAt(const QDate &date)
+{
+    YearContext::instance().loadYear(date.year());
+    return YearContext::instance().day(date);
+}
+
 QDate clampedDate(int year, int month, int day)
 {
     return QDate(year, month, qMin(day, QDate(year, month, 1).daysInMonth()));
@@ -77,6 +85,7 @@ Calendar::Calendar(QWidget *parent)
     eventPage = new EventPage(this, this);
     eventAddEdit = new EventAddEdit(this, this);
     giftPage = new GiftPage(this);
+    cariDewasaPage = new CariDewasaPage(this);
 
     monthPage->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     detailPage->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -87,6 +96,7 @@ Calendar::Calendar(QWidget *parent)
     pageStack->addWidget(eventPage);
     pageStack->addWidget(giftPage);
     pageStack->addWidget(eventAddEdit);
+    pageStack->addWidget(cariDewasaPage);
     pageStack->setContentsMargins(10, 10, 10, 10);
     pageStack->move(0, TitleBarHeight);
 
@@ -122,6 +132,7 @@ Calendar::Calendar(QWidget *parent)
     connect(eventPage, &EventPage::createEvent, this, &Calendar::toggleEventAddEditPage);
     connect(eventPage, &EventPage::editEvent, eventAddEdit, &EventAddEdit::initEditEvent);
     connect(eventPage, &EventPage::editEvent, this, &Calendar::toggleEventAddEditPage);
+    connectCariDewasa();
 
     // From the tray, and Ctrl+E in the window.
     exportAction = new QAction(tr("Ekspor iCalendar..."), this);
@@ -150,6 +161,7 @@ Calendar::~Calendar()
     delete eventPage;
     delete detailPage;
     delete eventAddEdit;
+    delete cariDewasaPage;
     DbConnection::release();
     YearContext::release();
 }
@@ -188,6 +200,7 @@ void Calendar::buildMonthPage()
     eventMonthButton = makeButton(":/btnEventMonth.png", {35, 35}, tr("Event Bulanan"));
     catalogButton = makeButton(":/btnEvent.png", {35, 35}, tr("Katalog Event"));
     giftButton = makeButton(":/btnDonation.png", {35, 35}, tr("Sundrela GiftWall"));
+    cariDewasaButton = makeButton(":/btnCariDewasa.png", {35, 35}, tr("Cari Dewasa (Ctrl+F)"));
     // They open a menu: without this they would keep their hover look.
     monthButton->setResetOnRelease(true);
     yearButton->setResetOnRelease(true);
@@ -221,6 +234,7 @@ void Calendar::buildMonthPage()
     bottom->setSpacing(5);
     bottom->addWidget(eventMonthButton);
     bottom->addWidget(catalogButton);
+    bottom->addWidget(cariDewasaButton);
     bottom->addWidget(giftButton);
     bottom->addStretch();
     bottom->addWidget(todayButton);
@@ -441,6 +455,52 @@ void Calendar::exportICalendar()
     IcsExportDialog dialog(isVisible() && !hiddenToTray ? this : nullptr);
     dialog.setYears(activeDate.year(), activeDate.year());
     dialog.exec();
+}
+
+void Calendar::connectCariDewasa()
+{
+    auto *findAction = new QAction(tr("Cari Dewasa"), this);
+    findAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+    addAction(findAction);
+    connect(findAction, &QAction::triggered, this, &Calendar::toggleCariDewasaPage);
+    connect(cariDewasaButton, &Button::clicked, this, &Calendar::toggleCariDewasaPage);
+    connect(detailPage, &DetailPage::finderRequested, this, [this](int activity, const QDate &from) {
+        snapshotCurrentPage();
+        cariDewasaPage->showFinder(activity, from);
+        pageStack->setCurrentWidget(cariDewasaPage);
+    });
+    connect(cariDewasaPage, &CariDewasaPage::dayChosen, this, [this](const QDate &day) {
+        snapshotCurrentPage();
+        detailPage->resetToFirstSubPage();
+        detailPage->showDate(dayAt(day));
+        pageStack->setCurrentWidget(detailPage);
+    });
+    connect(cariDewasaPage, &CariDewasaPage::eventRequested, this, [this](const QDate &day, const QString &name) {
+        SdDate sdDay = dayAt(day);
+        eventAddEdit->initCreateEvent(&sdDay, 0, cariDewasaPage);
+        eventAddEdit->setProposedName(name);
+        toggleCurrentPage(eventAddEdit);
+    });
+    connect(cariDewasaPage, &CariDewasaPage::eventsChanged, this, &Calendar::updateDisplay);
+}
+
+void Calendar::toggleCariDewasaPage()
+{
+    QWidget *current = pageStack->currentWidget();
+    if (current == cariDewasaPage) {
+        switchPage(nullptr, false);
+        return;
+    }
+    if (current != monthPage && current != detailPage)
+        return;
+    snapshotCurrentPage();
+    if (current == detailPage) {
+        cariDewasaPage->showFinder(-1, detailPage->shownDay().date());
+    } else {
+        cariDewasaPage->setToday(today);
+        cariDewasaPage->showInnerPage(CariDewasaPage::DewasaPage);
+    }
+    pageStack->setCurrentWidget(cariDewasaPage);
 }
 
 void Calendar::switchPage(SdDate *date, bool isToEventPage)

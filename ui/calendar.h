@@ -20,6 +20,7 @@
 #include <functional>
 
 class Button;
+class CariDewasaPage;
 class DaysTable;
 class DetailPage;
 class EventAddEdit;
@@ -38,7 +39,7 @@ class Calendar : public Gadget, public PageHost
     Q_OBJECT
 
 public:
-    enum PageIndex { MonthPage, DetailPageIndex, EventPageIndex, GiftPageIndex, EventFormIndex };
+    enum PageIndex { MonthPage, DetailPageIndex, EventPageIndex, GiftPageIndex, EventFormIndex, CariDewasaIndex };
 
     explicit Calendar(QWidget *parent = nullptr);
     ~Calendar() override;
@@ -89,6 +90,8 @@ public slots:
     void executeYear();
     // Events and Balinese dates out to an iCalendar file.
     void exportICalendar();
+    // Month page <-> the good-day finder (from the detail page: for its day).
+    void toggleCariDewasaPage();
 
 protected:
     void showEvent(QShowEvent *e) override;
@@ -98,6 +101,7 @@ protected:
 
 private:
     void buildMonthPage();
+    void connectCariDewasa();
     Button *makeButton(const char *image, QSize size, const QString &toolTip);
     Button *makeTextButton(QSize size, const QString &toolTip);
     void snapshotCurrentPage();
@@ -121,6 +125,7 @@ private:
     Button *eventMonthButton = nullptr;
     Button *catalogButton = nullptr;
     Button *giftButton = nullptr;
+    Button *cariDewasaButton = nullptr;
     ShrinkingButton *aboutButton = nullptr;
     QMenu *monthMenu = nullptr;
     QMenu *yearMenu = nullptr;
@@ -137,6 +142,7 @@ private:
     EventPage *eventPage = nullptr;
     GiftPage *giftPage = nullptr;
     EventAddEdit *eventAddEdit = nullptr;
+    CariDewasaPage *cariDewasaPage = nullptr;
     QPixmap lastPagePixmap;
     QPointer<FaderWidget> fader;
     std::function<QDateTime()> clock;

@@ -41,6 +41,11 @@ public:
     SdDate shownDay() const { return m_day; }
     EventMarks eventMarks() const { return m_marks; }
 
+signals:
+    // A link of the dewasa page: the good days for that activity from the
+    // shown day on (-1: the finder without a choice).
+    void finderRequested(int activity, const QDate &from);
+
 public slots:
     // Rebuilds the page for the date of `date`, reckoned with its own year's
     // pivots.
@@ -92,6 +97,7 @@ private:
     QList<LabelDetail *> m_wewaran;    // eka .. dasa wara
     QList<LabelDetail *> m_attributes; // in the order of the attribute table
     QTextEdit *m_dewasa;
+    QLabel *m_dewasaLinks;
     QLabel *m_bayaOtonTitle;
     QTextEdit *m_bayaOton;
 
