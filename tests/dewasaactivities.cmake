@@ -9,3 +9,6 @@ if(TARGET sundrela-cli)
     target_compile_definitions(tst_dewasacli PRIVATE SD_CLI_PATH="$<TARGET_FILE:sundrela-cli>")
     add_dependencies(tst_dewasacli sundrela-cli)
 endif()
+# The page in the window, offscreen.
+sd_add_test(tst_caridewasa LIBS sd_ui)
+target_include_directories(tst_caridewasa PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/support)
