@@ -471,7 +471,7 @@ void Calendar::connectCariDewasa()
     });
     connect(cariDewasaPage, &CariDewasaPage::dayChosen, this, [this](const QDate &day) {
         snapshotCurrentPage();
-        detailPage->resetToFirstSubPage();
+        detailPage->showDewasaSubPage();
         detailPage->showDate(dayAt(day));
         pageStack->setCurrentWidget(detailPage);
     });

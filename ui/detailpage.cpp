@@ -462,6 +462,11 @@ void DetailPage::resetToFirstSubPage()
     m_stack->setCurrentIndex(0);
 }
 
+void DetailPage::showDewasaSubPage()
+{
+    m_stack->setCurrentIndex(1);
+}
+
 // Each step reckons the new day with its own year's pivots (SdDate::addDays
 // would keep the pivots of the year it starts in).
 void DetailPage::gotoNextDate()
@@ -561,6 +566,7 @@ void DetailPage::scaleFonts()
     for (LabelDetail *label : std::as_const(m_attributes))
         label->setFont(valueFont);
     m_dewasa->setFont(valueFont);
+    m_dewasaLinks->setFont(valueFont);
     m_bayaOton->setFont(valueFont);
     m_bayaOtonTitle->setFont(sizedFont(valueFont, valueFont.pixelSize() * 5 / 4, true));
     m_tabs->setTabFont(valueFont);

@@ -51,6 +51,8 @@ public slots:
     // pivots.
     void showDate(const SdDate &date);
     void resetToFirstSubPage();
+    // The ala ayuning dewasa inner page (a day opened from the finder).
+    void showDewasaSubPage();
     void gotoNextDate();
     void gotoPrevDate();
     // Hands the shown day to the month page; Page itself then switches.
