@@ -12,6 +12,7 @@
 // exit code 2; a database that cannot be opened, or a file that cannot be
 // written, with exit code 1.
 
+#include "cli/commandline.h"
 #include "cli/dewasacommands.h"
 #include "dayevents.h"
 #include "dayfields.h"
@@ -94,19 +95,12 @@ private:
     char m_buffer[1 << 16];
 };
 
-int badInput(const QString &message)
-{
-    std::fprintf(stderr, "sundrela-cli: %s\n", qPrintable(message));
-    return ExitBadInput;
-}
+using commandline::badInput;
 
 // A date written exactly as YYYY-MM-DD that exists in the Gregorian calendar.
 QDate parseDate(const QString &text)
 {
-    static const QRegularExpression form(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}$"));
-    if (!form.match(text).hasMatch())
-        return QDate();
-    return QDate::fromString(text, Qt::ISODate);
+    return commandline::isoDate(text);
 }
 
 struct Request
