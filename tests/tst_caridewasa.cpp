@@ -130,6 +130,11 @@ void tst_CariDewasa::searchOpenAndAdd()
     // The foot line sends the reader to a priest.
     const QString foot = child<QLabel>("foot")->text();
     QVERIFY(foot.contains(QStringLiteral("sulinggih")) && foot.contains(QStringLiteral("pemangku")));
+
+    // Escape from the list leaves for the month page.
+    results->setFocus();
+    QTest::keyClick(results, Qt::Key_Escape);
+    QCOMPARE(window->pages()->currentIndex(), int(Calendar::MonthPage));
 }
 
 void tst_CariDewasa::detailPageLinksToTheFinder()

@@ -362,7 +362,9 @@ void CariDewasaPage::search()
         m_results->resizeColumnToContents(c);
 
     const qint64 days = from <= to ? from.daysTo(to) + 1 : 0;
-    if (m_found.isEmpty()) {
+    if (days == 0) {
+        m_summary->setText(tr("Tanggal \"Dari\" jatuh setelah tanggal \"Sampai\"."));
+    } else if (m_found.isEmpty()) {
         m_summary->setText(tr("Tidak ada hari baik untuk %1 dalam %2 hari ini; coba rentang yang lebih panjang.")
                                .arg(dewasaActivityName(activity))
                                .arg(days));
