@@ -115,9 +115,10 @@ void tst_CariDewasa::searchOpenAndAdd()
     QCOMPARE(window->pages()->currentWidget(), detail);
     QCOMPARE(detail->shownDay().date(), chosen);
 
-    // Back to the finder; "Tambah event" fills the form for that day.
+    // Back to the finder, the choice kept; "Tambah event" fills the form
+    // for that day.
     window->toggleCurrentPage(page);
-    results->setCurrentItem(results->topLevelItem(1));
+    QCOMPARE(results->currentItem(), results->topLevelItem(1));
     QTest::mouseClick(child<QPushButton>("addEvent"), Qt::LeftButton);
     auto *form = window->findChild<EventAddEdit *>();
     QCOMPARE(window->pages()->currentWidget(), form);

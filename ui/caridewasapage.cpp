@@ -287,7 +287,6 @@ QWidget *CariDewasaPage::buildOtonanPage()
     column->addLayout(saveRow);
 
     connect(m_otonanButton, &QPushButton::clicked, this, &CariDewasaPage::computeOtonan);
-    connect(m_name, &QLineEdit::returnPressed, this, &CariDewasaPage::computeOtonan);
     connect(m_saveOtonanButton, &QPushButton::clicked, this, &CariDewasaPage::saveOtonan);
     connect(m_otonanList, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem *item) {
         if (item)
@@ -497,6 +496,10 @@ void CariDewasaPage::saveOtonan()
 void CariDewasaPage::keyPressEvent(QKeyEvent *e)
 {
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        // A list has opened its day already and passes the key on.
+        QWidget *focus = focusWidget();
+        if (focus == m_results || focus == m_otonanList)
+            return;
         if (m_stack->currentIndex() == DewasaPage)
             search();
         else
