@@ -75,7 +75,9 @@ constexpr bool contains(const std::array<int, N> &values, int value)
     return false;
 }
 
-// The month sequences of the Saka years that break the 19-year rule.
+// The month sequences of the Saka years that break the 19-year rule, as the
+// almanacs of their time printed them. Saka 1914 keeps the rule's Mala Sadha;
+// Saka 1925 had no leap month, where the rule would give Mala Jiyestha.
 struct SpecialYear
 {
     int sakaYear;
@@ -85,7 +87,6 @@ struct SpecialYear
 
 // clang-format off
 constexpr std::array<SpecialYear, 11> SpecialYears = {{
-    {1914,  0,  0},
     {1915, 22,  2},  // Nampi Karo
     {1916,  0,  0},
     {1917,  0,  0},
@@ -96,6 +97,7 @@ constexpr std::array<SpecialYear, 11> SpecialYears = {{
     {1922,  0,  0},
     {1923, 23,  3},  // Nampi Katiga
     {1924,  0,  0},
+    {1925,  0,  0},
 }};
 // clang-format on
 

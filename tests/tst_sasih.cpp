@@ -58,6 +58,8 @@ private slots:
     void workedDays_data();
     void workedDays();
     void sweepBothDirections();
+    void nyepi_data();
+    void nyepi();
     void ngunaratriRule_data();
     void ngunaratriRule();
     void ngunaratriSpacing();
@@ -83,7 +85,7 @@ void tst_Sasih::initTestCase()
     m_pawukon2020 = std::make_unique<QDate>(testpivots::firstPawukonPivot(2020));
     // The stored pivot of 2020: penanggal 1 of Kawolu, Saka 1941.
     m_pivot2020 = makeSasihPivot(QDate(2020, 1, 25), 8, 1941, m_pawukon2020.get());
-    m_chain = std::make_unique<PivotChain>(1994, 2031);
+    m_chain = std::make_unique<PivotChain>(1989, 2031);
 }
 
 void tst_Sasih::workedDays_data()
@@ -113,17 +115,18 @@ void tst_Sasih::workedDays_data()
         << LunarDate{15, L, 1, P, 9, 10, 1942};
     QTest::newRow("2020-03-25 Kadasa 2") << "2020" << QDate(2020, 3, 25)
         << LunarDate{2, P, 0, P, 10, -1, 1942};
-    // One lunar day is dropped at 1 January 2000, from either side.
+    // One lunar day is dropped at 1 January 2000, from either side; the month
+    // is Kanem, as the almanacs of 1999 print it.
     QTest::newRow("1999-12-31 from 1999") << "chain 1999" << QDate(1999, 12, 31)
-        << LunarDate{8, L, 0, P, 7, -1, 1921};
+        << LunarDate{8, L, 0, P, 6, -1, 1921};
     QTest::newRow("2000-01-01 from 1999") << "chain 1999" << QDate(2000, 1, 1)
-        << LunarDate{10, L, 0, P, 7, -1, 1921};
+        << LunarDate{10, L, 0, P, 6, -1, 1921};
     QTest::newRow("1999-12-31 from 2000") << "chain 2000" << QDate(1999, 12, 31)
-        << LunarDate{8, L, 0, P, 7, -1, 1921};
+        << LunarDate{8, L, 0, P, 6, -1, 1921};
     QTest::newRow("2000-01-01 from 2000") << "chain 2000" << QDate(2000, 1, 1)
-        << LunarDate{10, L, 0, P, 7, -1, 1921};
+        << LunarDate{10, L, 0, P, 6, -1, 1921};
     QTest::newRow("2000-01-01 from 2011 seed") << "2011" << QDate(2000, 1, 1)
-        << LunarDate{10, L, 0, P, 7, -1, 1921};
+        << LunarDate{10, L, 0, P, 6, -1, 1921};
 }
 
 void tst_Sasih::workedDays()
@@ -147,7 +150,7 @@ void tst_Sasih::workedDays()
     QVERIFY(d.sasihMonths().contains(d.sasihMonth()));
 }
 
-// Every day of 1995..2030 reckoned from a pivot before it and from a pivot
+// Every day of 1990..2030 reckoned from a pivot before it and from a pivot
 // after it gives the same lunar date.
 void tst_Sasih::sweepBothDirections()
 {
@@ -157,7 +160,7 @@ void tst_Sasih::sweepBothDirections()
     QCOMPARE(m_chain->sasih(2020)->sasihYear(), 1941);
 
     int checked = 0;
-    for (QDate day(1995, 1, 1); day <= QDate(2030, 12, 31); day = day.addDays(1)) {
+    for (QDate day(1990, 1, 1); day <= QDate(2030, 12, 31); day = day.addDays(1)) {
         const int y = day.year();
         const int before = day >= m_chain->sasih(y)->date() ? y : y - 1;
         const int after = day < m_chain->sasih(y)->date() ? y : y + 1;
@@ -173,7 +176,37 @@ void tst_Sasih::sweepBothDirections()
         QVERIFY(a.day >= 1 && a.day <= 15);
         ++checked;
     }
-    QCOMPARE(checked, int(QDate(1995, 1, 1).daysTo(QDate(2030, 12, 31))) + 1);
+    QCOMPARE(checked, int(QDate(1990, 1, 1).daysTo(QDate(2030, 12, 31))) + 1);
+}
+
+void tst_Sasih::nyepi_data()
+{
+    QTest::addColumn<QDate>("date");
+    // The published dates of Nyepi (the first day of Kadasa).
+    QTest::newRow("1992 before the Mala Sadha of Saka 1914") << QDate(1992, 3, 5);
+    QTest::newRow("1993") << QDate(1993, 3, 24);
+    QTest::newRow("1995") << QDate(1995, 4, 1);
+    QTest::newRow("1998") << QDate(1998, 3, 29);
+    QTest::newRow("2002") << QDate(2002, 4, 13);
+    QTest::newRow("2003 Saka 1925 without a leap month") << QDate(2003, 4, 2);
+    QTest::newRow("2004") << QDate(2004, 3, 21);
+}
+
+void tst_Sasih::nyepi()
+{
+    QFETCH(QDate, date);
+    const int y = date.year();
+    QDate first;
+    for (QDate day(y, 1, 1); day.year() == y && !first.isValid(); day = day.addDays(1)) {
+        const SdDate d(y, day.month(), day.day(), m_chain->pawukon(y), m_chain->sasih(y));
+        if (d.sasihMonth() == 10)
+            first = day;
+    }
+    QCOMPARE(first, date);
+    const SdDate d(y, date.month(), date.day(), m_chain->pawukon(y), m_chain->sasih(y));
+    QCOMPARE(d.sasihDay(), 1);
+    QVERIFY(d.isPenanggal());
+    QCOMPARE(d.sasihYear(), y - 78);
 }
 
 void tst_Sasih::ngunaratriRule_data()
@@ -236,7 +269,11 @@ void tst_Sasih::monthSequence_data()
     QTest::addColumn<QList<int>>("months");
 
     const QList<int> plain{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13};
-    QTest::newRow("1914") << 1914 << plain;
+    const QList<int> malaJiyestha{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
+    const QList<int> malaSadha{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 14};
+    // Saka 1913..1926 as the almanacs of the time printed them.
+    QTest::newRow("1913") << 1913 << plain;
+    QTest::newRow("1914 Mala Sadha (rem 14)") << 1914 << malaSadha;
     QTest::newRow("1915 Nampi Karo") << 1915 << QList<int>{1, 2, 22, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13};
     QTest::newRow("1916") << 1916 << plain;
     QTest::newRow("1917") << 1917 << plain;
@@ -247,10 +284,10 @@ void tst_Sasih::monthSequence_data()
     QTest::newRow("1922") << 1922 << plain;
     QTest::newRow("1923 Nampi Katiga") << 1923 << QList<int>{1, 2, 3, 23, 4, 5, 6, 7, 8, 9, 10, 11, 13};
     QTest::newRow("1924") << 1924 << plain;
-    const QList<int> malaJiyestha{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
-    const QList<int> malaSadha{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 14};
+    QTest::newRow("1925 none (rem 6)") << 1925 << plain;
+    QTest::newRow("1926") << 1926 << plain;
     QTest::newRow("rem 0: 1938") << 1938 << malaJiyestha;
-    QTest::newRow("rem 6: 1925") << 1925 << malaJiyestha;
+    QTest::newRow("rem 6: 1944") << 1944 << malaJiyestha;
     QTest::newRow("rem 11: 1930") << 1930 << malaJiyestha;
     QTest::newRow("rem 3: 1922+19") << 1941 << malaSadha;
     QTest::newRow("rem 8: 1927") << 1927 << malaSadha;
