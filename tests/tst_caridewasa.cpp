@@ -172,6 +172,15 @@ void tst_CariDewasa::otonanSavedAsEvent()
     QVERIFY(window->todayDate() < QDate(2027, 7, 14));
     QCOMPARE(list->topLevelItem(0)->data(1, Qt::UserRole).toDate(), QDate(2027, 7, 14));
     QCOMPARE(list->topLevelItem(0)->text(0), QStringLiteral("ke-1"));
+    // Enter on an otonan opens its day at the Baya Oton texts.
+    list->setFocus();
+    list->setCurrentItem(list->topLevelItem(0));
+    QTest::keyClick(list, Qt::Key_Return);
+    auto *detail = window->findChild<DetailPage *>();
+    QCOMPARE(window->pages()->currentWidget(), detail);
+    QCOMPARE(detail->shownDay().date(), QDate(2027, 7, 14));
+    QCOMPARE(detail->findChild<QStackedWidget *>()->currentIndex(), 2);
+    window->toggleCurrentPage(page);
 
     QTest::mouseClick(child<QPushButton>("saveOtonan"), Qt::LeftButton);
     QList<Event> saved;

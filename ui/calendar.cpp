@@ -469,9 +469,9 @@ void Calendar::connectCariDewasa()
         cariDewasaPage->showFinder(activity, from);
         pageStack->setCurrentWidget(cariDewasaPage);
     });
-    connect(cariDewasaPage, &CariDewasaPage::dayChosen, this, [this](const QDate &day) {
+    connect(cariDewasaPage, &CariDewasaPage::dayChosen, this, [this](const QDate &day, bool otonan) {
         snapshotCurrentPage();
-        detailPage->showDewasaSubPage();
+        detailPage->showSubPage(otonan ? 2 : 1);
         detailPage->showDate(dayAt(day));
         pageStack->setCurrentWidget(detailPage);
     });

@@ -290,7 +290,7 @@ QWidget *CariDewasaPage::buildOtonanPage()
     connect(m_saveOtonanButton, &QPushButton::clicked, this, &CariDewasaPage::saveOtonan);
     connect(m_otonanList, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem *item) {
         if (item)
-            emit dayChosen(item->data(1, Qt::UserRole).toDate());
+            emit dayChosen(item->data(1, Qt::UserRole).toDate(), true);
     });
     return page;
 }
@@ -408,7 +408,7 @@ void CariDewasaPage::openSelected()
 {
     const QDate date = selectedDate();
     if (date.isValid())
-        emit dayChosen(date);
+        emit dayChosen(date, false);
 }
 
 void CariDewasaPage::addEventOnSelected()

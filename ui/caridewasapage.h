@@ -55,8 +55,9 @@ public:
     QList<DewasaFinding> findings() const { return m_found; }
 
 signals:
-    // Enter or a double-click on a result: that day's detail page.
-    void dayChosen(const QDate &day);
+    // Enter or a double-click on a result: that day's detail page, at its
+    // dewasa items (or, for an otonan, at its Baya Oton texts).
+    void dayChosen(const QDate &day, bool otonan);
     // "Tambah event": the event form for that day, named.
     void eventRequested(const QDate &day, const QString &name);
     // An otonan event was stored.

@@ -462,9 +462,9 @@ void DetailPage::resetToFirstSubPage()
     m_stack->setCurrentIndex(0);
 }
 
-void DetailPage::showDewasaSubPage()
+void DetailPage::showSubPage(int index)
 {
-    m_stack->setCurrentIndex(1);
+    m_stack->setCurrentIndex(index);
 }
 
 // Each step reckons the new day with its own year's pivots (SdDate::addDays

@@ -51,8 +51,9 @@ public slots:
     // pivots.
     void showDate(const SdDate &date);
     void resetToFirstSubPage();
-    // The ala ayuning dewasa inner page (a day opened from the finder).
-    void showDewasaSubPage();
+    // An inner page by its place: 0 the attributes, 1 the ala ayuning
+    // dewasa, 2 Baya Oton (a day opened from the finder or an otonan).
+    void showSubPage(int index);
     void gotoNextDate();
     void gotoPrevDate();
     // Hands the shown day to the month page; Page itself then switches.
