@@ -9,6 +9,7 @@ enum Activity {
     Pawiwahan, Membangun, Melaspas, DewaYadnya, PitraYadnya, ManusaYadnya, BhutaYadnya, BercocokTanam,
     Panen, Usaha, Bepergian, Ternak, Belajar, ApiBesi, Perjanjian
 };
+static_assert(Perjanjian + 1 == DewasaActivityCount, "one row per activity");
 
 struct ActivityRow
 {
