@@ -24,7 +24,6 @@
 #include "sddate.h"
 #include "placeholders.h"
 #include "terminalprogress.h"
-#include "yearcontext.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -387,7 +386,6 @@ int main(int argc, char *argv[])
     if (arguments.value(0) == QLatin1String("dewasa") || arguments.value(0) == QLatin1String("otonan")) {
         const int status = arguments.value(0) == QLatin1String("dewasa") ? runDewasaCommand(arguments.mid(1))
                                                                          : runOtonanCommand(arguments.mid(1));
-        YearContext::release();
         DbConnection::release();
         return status;
     }
@@ -442,7 +440,6 @@ int main(int argc, char *argv[])
     else
         return badInput(QStringLiteral("unknown command '%1' (see --help)").arg(request.command));
 
-    YearContext::release();
     DbConnection::release();
     return status;
 }

@@ -6,7 +6,7 @@
 #include "engine/otonan.h"
 #include "engine/sddate.h"
 #include "storage/dbconnection.h"
-#include "storage/yearcontext.h"
+#include "storage/reckoner.h"
 #include "texts/names.h"
 #include "texts/otonanname.h"
 
@@ -23,8 +23,7 @@ constexpr int MaxCount = 10000;
 
 SdDate dayAt(const QDate &date)
 {
-    YearContext::instance().loadYear(date.year());
-    return YearContext::instance().day(date);
+    return Reckoner::day(date);
 }
 
 QByteArray jsonLine(const QJsonObject &object)

@@ -78,7 +78,7 @@ QList<DewasaFinding> DewasaFinder::find(const QDate &from, const QDate &to) cons
 QString DewasaFinder::lunarDate(const SdDate &day)
 {
     QString number = QString::number(day.sasihDay());
-    if (day.hasSecondSasihDay())
+    if (day.hasSecondLunarDay())
         number += QStringLiteral("/%1").arg(day.sasihDay2());
     return QStringLiteral("%1 %2 %3")
         .arg(day.isPenanggal() ? QStringLiteral("Penanggal") : QStringLiteral("Panglong"), number,

@@ -44,14 +44,14 @@ int dataVersion(const QSqlDatabase &db)
 QList<Pivots::SasihRow> rederivedRows()
 {
     QList<Pivots::SasihRow> rows;
-    SdDate from = Pivots::sasihSeed();
-    for (int year = from.date().year() - 1; year >= FirstRederivedYear; --year) {
-        QDate pawukon = Pivots::derivePawukonPivot(year, Pivots::pawukonSeed());
-        from = Pivots::deriveSasihPivot(year, &pawukon, from);
-        if (!from.date().isValid())
+    SasihPivot from = Pivots::sasihSeed();
+    for (int year = from.date.year() - 1; year >= FirstRederivedYear; --year) {
+        const QDate pawukon = Pivots::derivePawukonPivot(year, Pivots::pawukonSeed());
+        from = Pivots::deriveSasihPivot(year, pawukon, from);
+        if (!from.date.isValid())
             return {};
         if (year <= LastRederivedYear)
-            rows.append({-1, from.date(), from.sasihDay(), from.sasihMonth(), from.sasihYear()});
+            rows.append({-1, from.date, from.sasihDay, from.sasihMonth, from.sasihYear});
     }
     return rows;
 }

@@ -12,6 +12,7 @@
 #include "storage/daysequence.h"
 #include "storage/dbconnection.h"
 #include "storage/dewasafinder.h"
+#include "storage/reckoner.h"
 #include "texts/dewasaactivities.h"
 #include "texts/names.h"
 
@@ -117,7 +118,7 @@ void tst_CariDewasa::searchOpenAndAdd()
 
     // Back to the finder, the choice kept; "Tambah event" fills the form
     // for that day.
-    window->toggleCurrentPage(page);
+    window->returnTo(page);
     QCOMPARE(results->currentItem(), results->topLevelItem(1));
     QTest::mouseClick(child<QPushButton>("addEvent"), Qt::LeftButton);
     auto *form = window->findChild<EventAddEdit *>();
@@ -145,7 +146,7 @@ void tst_CariDewasa::detailPageLinksToTheFinder()
     QVERIFY(!good.isEmpty());
     const QDate day = good.first().day.date();
     auto *detail = window->findChild<DetailPage *>();
-    detail->showDate(testhome::dayOf(day));
+    detail->showDate(Reckoner::day(day));
     auto *links = detail->findChild<QLabel *>(QStringLiteral("dewasaLinks"));
     const QString link = QStringLiteral("activity:%1").arg(activity);
     QVERIFY2(links->text().contains(link), qPrintable(links->text()));
@@ -180,7 +181,7 @@ void tst_CariDewasa::otonanSavedAsEvent()
     QCOMPARE(window->pages()->currentWidget(), detail);
     QCOMPARE(detail->shownDay().date(), QDate(2027, 7, 14));
     QCOMPARE(detail->findChild<QStackedWidget *>()->currentIndex(), 2);
-    window->toggleCurrentPage(page);
+    window->returnTo(page);
 
     QTest::mouseClick(child<QPushButton>("saveOtonan"), Qt::LeftButton);
     QList<Event> saved;

@@ -9,6 +9,7 @@
 #include "eventrecord/event.h"
 #include "storage/dbconnection.h"
 #include "storage/dewasafinder.h"
+#include "storage/reckoner.h"
 #include "texts/dewasaactivities.h"
 #include "texts/otonanname.h"
 
@@ -72,7 +73,7 @@ void tst_DewasaFinder::initTestCase()
 {
     QVERIFY(db.open());
     for (QDate d(2027, 1, 1); d.year() == 2027; d = d.addDays(1)) {
-        const SdDate day = testhome::dayOf(d);
+        const SdDate day = Reckoner::day(d);
         year2027.append({day, allDewasaItems(day)});
     }
 }
@@ -143,9 +144,9 @@ void tst_DewasaFinder::holyDayFilter()
     QVERIFY(!withoutFound.isEmpty());
     QVERIFY(!onlyFound.isEmpty());
     for (const DewasaFinding &f : withoutFound)
-        QVERIFY2(!isHolyDay(testhome::dayOf(f.day.date())), qPrintable(f.day.date().toString(Qt::ISODate)));
+        QVERIFY2(!isHolyDay(Reckoner::day(f.day.date())), qPrintable(f.day.date().toString(Qt::ISODate)));
     for (const DewasaFinding &f : onlyFound)
-        QVERIFY2(isHolyDay(testhome::dayOf(f.day.date())), qPrintable(f.day.date().toString(Qt::ISODate)));
+        QVERIFY2(isHolyDay(Reckoner::day(f.day.date())), qPrintable(f.day.date().toString(Qt::ISODate)));
     // Together they are the unfiltered answer.
     QList<QDate> both = datesOf(withoutFound) + datesOf(onlyFound);
     std::sort(both.begin(), both.end());
@@ -183,11 +184,11 @@ void tst_DewasaFinder::otonanOfBirth()
 {
     // 16 December 2026 is Buda Paing of the wuku Wariga.
     const QDate birth(2026, 12, 16);
-    const SdDate born = testhome::dayOf(birth);
+    const SdDate born = Reckoner::day(birth);
     QCOMPARE(otonanName(born.saptaWara(), born.pancaWara(), born.wuku()), QStringLiteral("Buda Paing Wariga"));
     QCOMPARE(otonanDate(birth, 1), QDate(2027, 7, 14));
     for (int n = 1; n <= 18; ++n) {
-        const SdDate day = testhome::dayOf(otonanDate(birth, n));
+        const SdDate day = Reckoner::day(otonanDate(birth, n));
         QCOMPARE(birth.daysTo(day.date()), qint64(210) * n);
         QCOMPARE(day.saptaWara(), born.saptaWara());
         QCOMPARE(day.pancaWara(), born.pancaWara());

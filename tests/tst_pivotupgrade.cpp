@@ -2,6 +2,7 @@
 #include "sqlscalar.h"
 
 #include "storage/pivotupgrade.h"
+#include "storage/reckoner.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -235,7 +236,7 @@ constexpr std::array<YearDigest, 191> DigestsBefore = {{
 // where there is one.
 QByteArray lunarLine(const SdDate &d)
 {
-    const bool second = d.sasihDay2() >= 1;
+    const bool second = d.hasSecondLunarDay();
     return QByteArray::number(d.sasihDay()) + ',' + (d.isPenanggal() ? '1' : '0') + ','
         + QByteArray::number(second ? d.sasihDay2() : 0) + ','
         + (!second || d.isPenanggal2() ? '1' : '0') + ',' + QByteArray::number(d.sasihMonth())
@@ -245,7 +246,7 @@ QByteArray lunarLine(const SdDate &d)
 
 SdDate dayAt(const QDate &date)
 {
-    return testhome::dayOf(date);
+    return Reckoner::day(date);
 }
 
 // The Sasih pivot rows as files made before the mend stored them: ID, year,

@@ -8,7 +8,7 @@
 #include "eventrecord/event.h"
 #include "events/holydays.h"
 #include "storage/dbconnection.h"
-#include "storage/yearcontext.h"
+#include "storage/reckoner.h"
 #include "texts/descriptions.h"
 #include "texts/dewasaactivities.h"
 #include "texts/names.h"
@@ -41,8 +41,7 @@ constexpr int WeekUrips[] = {5, 4, 3, 7, 8, 6, 9};
 // The one way this page obtains a day.
 SdDate dayAt(const QDate &date)
 {
-    YearContext::instance().loadYear(date.year());
-    return YearContext::instance().day(date);
+    return Reckoner::day(date);
 }
 
 QString longDate(const QDate &date)
@@ -79,8 +78,8 @@ QTreeWidget *newList(QWidget *parent, const QStringList &headers)
 
 } // namespace
 
-CariDewasaPage::CariDewasaPage(QWidget *window)
-    : Page(window)
+CariDewasaPage::CariDewasaPage(QWidget *parent, PageHost *host)
+    : Page(parent, host)
     , m_stack(new AnimatedStackedWidget)
     , m_tabs(new PageTabs(m_stack, this))
     , m_today(QDate::currentDate())

@@ -34,7 +34,7 @@ public:
     enum InnerPage { DewasaPage, OtonanPage };
     static constexpr int DefaultRangeDays = 90;
 
-    explicit CariDewasaPage(QWidget *window);
+    CariDewasaPage(QWidget *parent, PageHost *host);
 
     // The first day of the default range (the window's today).
     void setToday(const QDate &today);

@@ -47,9 +47,8 @@ signals:
     void finderRequested(int activity, const QDate &from);
 
 public slots:
-    // Rebuilds the page for the date of `date`, reckoned with its own year's
-    // pivots.
-    void showDate(const SdDate &date);
+    // Rebuilds the page for `day`.
+    void showDate(const SdDate &day);
     void resetToFirstSubPage();
     // An inner page by its place: 0 the attributes, 1 the ala ayuning
     // dewasa, 2 Baya Oton (a day opened from the finder or an otonan).
