@@ -90,6 +90,9 @@ public slots:
     void exportICalendar();
     // Month page <-> the good-day finder (from the detail page: for its day).
     void toggleCariDewasaPage();
+    // The shown month or its year on paper, or as a PDF.
+    void printCalendar();
+    void savePdf();
 
 protected:
     void showEvent(QShowEvent *e) override;
@@ -110,6 +113,8 @@ private:
     DaysTable *daysTable = nullptr; // the month page's grid
     ShrinkingButton *aboutButton = nullptr;
     QAction *exportAction = nullptr;
+    QAction *printAction = nullptr;
+    QAction *pdfAction = nullptr;
     QTimer updateTimer;
     QDate today;
     QTime nowTime;
