@@ -17,6 +17,8 @@
 // written, with exit code 1.
 
 #include "cli/caldavcommand.h"
+#include "cli/commandline.h"
+#include "cli/dewasacommands.h"
 #include "dayevents.h"
 #include "dayfields.h"
 #include "dayoutput.h"
@@ -113,19 +115,12 @@ private:
     char m_buffer[1 << 16];
 };
 
-int badInput(const QString &message)
-{
-    std::fprintf(stderr, "sundrela-cli: %s\n", qPrintable(message));
-    return ExitBadInput;
-}
+using commandline::badInput;
 
 // A date written exactly as YYYY-MM-DD that exists in the Gregorian calendar.
 QDate parseDate(const QString &text)
 {
-    static const QRegularExpression form(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}$"));
-    if (!form.match(text).hasMatch())
-        return QDate();
-    return QDate::fromString(text, Qt::ISODate);
+    return commandline::isoDate(text);
 }
 
 struct Request
@@ -407,7 +402,15 @@ int main(int argc, char *argv[])
 
     if (arguments.contains(QStringLiteral("--help")) || arguments.contains(QStringLiteral("-h"))) {
         std::fputs(Usage, stdout);
+        std::fputs(DewasaUsage, stdout);
         return 0;
+    }
+    // These commands read their own options.
+    if (arguments.value(0) == QLatin1String("dewasa") || arguments.value(0) == QLatin1String("otonan")) {
+        const int status = arguments.value(0) == QLatin1String("dewasa") ? runDewasaCommand(arguments.mid(1))
+                                                                         : runOtonanCommand(arguments.mid(1));
+        DbConnection::release();
+        return status;
     }
 
     if (arguments.value(0) == QLatin1String("caldav"))

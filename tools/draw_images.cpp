@@ -324,6 +324,26 @@ void drawCatalogue(Canvas &c)
     }
 }
 
+void drawCariDewasa(Canvas &c)
+{
+    // A month page under a magnifying glass: searching the days.
+    calendarPage(c, QRectF(3, 5, 22, 21), Green);
+    c.p.setPen(Qt::NoPen);
+    for (int row = 0; row < 2; ++row)
+        for (int col = 0; col < 3; ++col) {
+            c.p.setBrush(QColor(Ink.red(), Ink.green(), Ink.blue(), 110));
+            c.p.drawRoundedRect(QRectF(6 + col * 5.5, 13 + row * 5, 3.4, 3.0), 0.8, 0.8);
+        }
+    c.p.setPen(QPen(Ink, c.px(3.2), Qt::SolidLine, Qt::RoundCap));
+    c.p.drawLine(QPointF(24.5, 24.5), QPointF(29.5, 29.5));
+    c.p.setPen(c.outline(1.6));
+    c.p.setBrush(QColor(BlueLight.red(), BlueLight.green(), BlueLight.blue(), 170));
+    c.p.drawEllipse(QPointF(20, 20), 6.5, 6.5);
+    c.p.setPen(Qt::NoPen);
+    c.p.setBrush(Orange);
+    c.p.drawEllipse(QPointF(20, 20), 2.2, 2.2);
+}
+
 void drawBack(Canvas &c)
 {
     // A U-turn arrow pointing left: back to the month page.
@@ -683,6 +703,7 @@ const Icon icons[] = {
     {"btnEventMonth.png",     30, 30, 32, drawEventMonth},
     {"btnEvent.png",          30, 30, 32, drawCatalogue},
     {"btnBackToMain.png",     30, 30, 32, drawBack},
+    {"btnCariDewasa.png",     30, 30, 32, drawCariDewasa},
     {"btnEventAdd.png",       30, 30, 32, drawAdd},
     {"btnEventEdit.png",      30, 30, 32, drawEdit},
     {"btnEventDelete.png",    30, 30, 32, drawDelete},

@@ -1,4 +1,5 @@
 #include "ui/calendar.h"
+#include "ui/caridewasapage.h"
 
 #include "events/holydays.h"
 #include "storage/datafolder.h"
@@ -70,6 +71,7 @@ Calendar::Calendar(QWidget *parent)
     eventPage = new EventPage(this, this);
     eventAddEdit = new EventAddEdit(this, this);
     giftPage = new GiftPage(this);
+    cariDewasaPage = new CariDewasaPage(this, this);
 
     monthPage->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     detailPage->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -80,6 +82,7 @@ Calendar::Calendar(QWidget *parent)
     pageStack->addWidget(eventPage);
     pageStack->addWidget(giftPage);
     pageStack->addWidget(eventAddEdit);
+    pageStack->addWidget(cariDewasaPage);
     pageStack->setContentsMargins(10, 10, 10, 10);
     pageStack->move(0, TitleBarHeight);
 
@@ -110,6 +113,7 @@ Calendar::Calendar(QWidget *parent)
     connect(eventPage, &EventPage::createEvent, this, &Calendar::toggleEventAddEditPage);
     connect(eventPage, &EventPage::editEvent, eventAddEdit, &EventAddEdit::initEditEvent);
     connect(eventPage, &EventPage::editEvent, this, &Calendar::toggleEventAddEditPage);
+    connectCariDewasa();
 
     // From the tray, and Ctrl+E in the window.
     exportAction = new QAction(tr("Ekspor iCalendar..."), this);
@@ -300,6 +304,51 @@ void Calendar::exportICalendar()
     IcsExportDialog dialog(isVisible() && !hiddenToTray ? this : nullptr);
     dialog.setYears(activeDate.year(), activeDate.year());
     dialog.exec();
+}
+
+void Calendar::connectCariDewasa()
+{
+    auto *findAction = new QAction(tr("Cari Dewasa"), this);
+    findAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+    addAction(findAction);
+    connect(findAction, &QAction::triggered, this, &Calendar::toggleCariDewasaPage);
+    connect(monthPage, &::MonthPage::cariDewasaClicked, this, &Calendar::toggleCariDewasaPage);
+    connect(detailPage, &DetailPage::finderRequested, this, [this](int activity, const QDate &from) {
+        snapshotCurrentPage();
+        cariDewasaPage->showFinder(activity, from);
+        pageStack->setCurrentWidget(cariDewasaPage);
+    });
+    connect(cariDewasaPage, &CariDewasaPage::dayChosen, this, [this](const QDate &day, bool otonan) {
+        snapshotCurrentPage();
+        detailPage->showSubPage(otonan ? 2 : 1);
+        detailPage->showDate(Reckoner::day(day));
+        pageStack->setCurrentWidget(detailPage);
+    });
+    connect(cariDewasaPage, &CariDewasaPage::eventRequested, this, [this](const QDate &day, const QString &name) {
+        eventAddEdit->initCreateEvent(Reckoner::day(day), 0, cariDewasaPage);
+        eventAddEdit->setProposedName(name);
+        returnTo(eventAddEdit);
+    });
+    connect(cariDewasaPage, &CariDewasaPage::eventsChanged, this, &Calendar::updateDisplay);
+}
+
+void Calendar::toggleCariDewasaPage()
+{
+    QWidget *current = pageStack->currentWidget();
+    if (current == cariDewasaPage) {
+        showMonth();
+        return;
+    }
+    if (current != monthPage && current != detailPage)
+        return;
+    snapshotCurrentPage();
+    if (current == detailPage) {
+        cariDewasaPage->showFinder(-1, detailPage->shownDay().date());
+    } else {
+        cariDewasaPage->setToday(today);
+        cariDewasaPage->showInnerPage(CariDewasaPage::DewasaPage);
+    }
+    pageStack->setCurrentWidget(cariDewasaPage);
 }
 
 void Calendar::printCalendar()

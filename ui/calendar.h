@@ -21,6 +21,7 @@
 
 #include <functional>
 
+class CariDewasaPage;
 class DaysTable;
 class DetailPage;
 class EventAddEdit;
@@ -38,7 +39,7 @@ class Calendar : public Gadget, public PageHost
     Q_OBJECT
 
 public:
-    enum PageIndex { MonthPage, DetailPageIndex, EventPageIndex, GiftPageIndex, EventFormIndex };
+    enum PageIndex { MonthPage, DetailPageIndex, EventPageIndex, GiftPageIndex, EventFormIndex, CariDewasaIndex };
 
     explicit Calendar(QWidget *parent = nullptr);
 
@@ -88,6 +89,8 @@ public slots:
     void executeYear();
     // Events and Balinese dates out to an iCalendar file.
     void exportICalendar();
+    // Month page <-> the good-day finder (from the detail page: for its day).
+    void toggleCariDewasaPage();
     // The shown month or its year on paper, or as a PDF.
     void printCalendar();
     void savePdf();
@@ -99,6 +102,7 @@ protected:
     void keyPressEvent(QKeyEvent *e) override;
 
 private:
+    void connectCariDewasa();
     void snapshotCurrentPage();
     void focusPage(QWidget *page);
     void moveSelection(int days);
@@ -125,6 +129,7 @@ private:
     EventPage *eventPage = nullptr;
     GiftPage *giftPage = nullptr;
     EventAddEdit *eventAddEdit = nullptr;
+    CariDewasaPage *cariDewasaPage = nullptr;
     QPixmap lastPagePixmap;
     QPointer<FaderWidget> fader;
     std::function<QDateTime()> clock;

@@ -2,6 +2,7 @@
 
 #include "animatedstackedwidget.h"
 #include "button.h"
+#include "ui/caridewasapage.h"
 #include "dayattributes.h"
 #include "dbconnection.h"
 #include "descriptions.h"
@@ -309,6 +310,15 @@ QWidget *DetailPage::buildDewasaPage()
     m_dewasa = newTextPane(page);
     m_dewasa->setObjectName(QStringLiteral("dewasa"));
     column->addWidget(m_dewasa);
+    m_dewasaLinks = new QLabel(page);
+    m_dewasaLinks->setObjectName(QStringLiteral("dewasaLinks"));
+    m_dewasaLinks->setWordWrap(true);
+    m_dewasaLinks->setTextFormat(Qt::RichText);
+    m_dewasaLinks->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    connect(m_dewasaLinks, &QLabel::linkActivated, this, [this](const QString &link) {
+        emit finderRequested(CariDewasaPage::activityOfLink(link), m_day.date());
+    });
+    column->addWidget(m_dewasaLinks);
     return page;
 }
 
@@ -442,6 +452,7 @@ void DetailPage::showTexts()
 {
     m_dewasa->clear();
     m_dewasa->setHtml(dewasaHtml(m_day));
+    m_dewasaLinks->setText(CariDewasaPage::linksHtml(m_day));
     m_bayaOtonTitle->setText(bayaOtonTitle(m_day));
     m_bayaOton->setHtml(bayaOtonHtml(m_day));
 }
@@ -449,6 +460,11 @@ void DetailPage::showTexts()
 void DetailPage::resetToFirstSubPage()
 {
     m_stack->setCurrentIndex(0);
+}
+
+void DetailPage::showSubPage(int index)
+{
+    m_stack->setCurrentIndex(index);
 }
 
 // Each step reckons the new day with its own year's pivots (SdDate::addDays
@@ -550,6 +566,7 @@ void DetailPage::scaleFonts()
     for (LabelDetail *label : std::as_const(m_attributes))
         label->setFont(valueFont);
     m_dewasa->setFont(valueFont);
+    m_dewasaLinks->setFont(valueFont);
     m_bayaOton->setFont(valueFont);
     m_bayaOtonTitle->setFont(sizedFont(valueFont, valueFont.pixelSize() * 5 / 4, true));
     m_tabs->setTabFont(valueFont);

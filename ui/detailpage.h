@@ -41,10 +41,18 @@ public:
     SdDate shownDay() const { return m_day; }
     EventMarks eventMarks() const { return m_marks; }
 
+signals:
+    // A link of the dewasa page: the good days for that activity from the
+    // shown day on (-1: the finder without a choice).
+    void finderRequested(int activity, const QDate &from);
+
 public slots:
     // Rebuilds the page for `day`.
     void showDate(const SdDate &day);
     void resetToFirstSubPage();
+    // An inner page by its place: 0 the attributes, 1 the ala ayuning
+    // dewasa, 2 Baya Oton (a day opened from the finder or an otonan).
+    void showSubPage(int index);
     void gotoNextDate();
     void gotoPrevDate();
     // Hands the shown day to the month page; Page itself then switches.
@@ -91,6 +99,7 @@ private:
     QList<LabelDetail *> m_wewaran;    // eka .. dasa wara
     QList<LabelDetail *> m_attributes; // in the order of the attribute table
     QTextEdit *m_dewasa;
+    QLabel *m_dewasaLinks;
     QLabel *m_bayaOtonTitle;
     QTextEdit *m_bayaOton;
 

@@ -306,6 +306,11 @@ void EventAddEdit::initCreateEvent(QWidget *caller)
     titleLabel->setText(tr("Tambah Event"));
 }
 
+void EventAddEdit::setProposedName(const QString &name)
+{
+    namaEdit->setText(name);
+}
+
 void EventAddEdit::initCreateEvent(const SdDate &day, int showMode, QWidget *caller)
 {
     initCreateEvent(caller);

@@ -26,6 +26,8 @@ public:
     EventAddEdit(QWidget *parent, PageHost *host);
 
     qint64 editedId() const { return editId; }
+    // A name proposed for the new event (a good day found for an activity).
+    void setProposedName(const QString &name);
 
 public slots:
     void save();

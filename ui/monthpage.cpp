@@ -28,6 +28,7 @@ MonthPage::MonthPage(QWidget *parent, PageHost *host)
     , m_eventMonthButton(makeButton(":/btnEventMonth.png", {35, 35}, tr("Event Bulanan")))
     , m_catalogButton(makeButton(":/btnEvent.png", {35, 35}, tr("Katalog Event")))
     , m_giftButton(makeButton(":/btnDonation.png", {35, 35}, tr("Sundrela GiftWall")))
+    , m_cariDewasaButton(makeButton(":/btnCariDewasa.png", {35, 35}, tr("Cari Dewasa (Ctrl+F)")))
     , m_todayButton(makeButton(nullptr, {160, 25}, tr("klik untuk ke tanggal saat ini")))
 {
     m_todayButton->setAlignment(Qt::AlignCenter);
@@ -45,6 +46,7 @@ MonthPage::MonthPage(QWidget *parent, PageHost *host)
     bottom->setSpacing(5);
     bottom->addWidget(m_eventMonthButton);
     bottom->addWidget(m_catalogButton);
+    bottom->addWidget(m_cariDewasaButton);
     bottom->addWidget(m_giftButton);
     bottom->addStretch();
     bottom->addWidget(m_todayButton);
@@ -59,6 +61,7 @@ MonthPage::MonthPage(QWidget *parent, PageHost *host)
     connect(m_eventMonthButton, &Button::clicked, this, &MonthPage::eventMonthClicked);
     connect(m_catalogButton, &Button::clicked, this, &MonthPage::catalogClicked);
     connect(m_giftButton, &Button::clicked, this, &MonthPage::giftClicked);
+    connect(m_cariDewasaButton, &Button::clicked, this, &MonthPage::cariDewasaClicked);
     connect(m_todayButton, &Button::clicked, this, &MonthPage::todayClicked);
     scaleHeaderFont();
 }

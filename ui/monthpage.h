@@ -34,6 +34,7 @@ signals:
     void eventMonthClicked();
     void catalogClicked();
     void giftClicked();
+    void cariDewasaClicked();
     void todayClicked();
 
 protected:
@@ -49,5 +50,6 @@ private:
     Button *m_eventMonthButton;
     Button *m_catalogButton;
     Button *m_giftButton;
+    Button *m_cariDewasaButton;
     Button *m_todayButton;
 };

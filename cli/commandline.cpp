@@ -1,0 +1,39 @@
+#include "cli/commandline.h"
+
+#include <QRegularExpression>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace commandline {
+
+int badInput(const QString &message)
+{
+    std::fprintf(stderr, "sundrela-cli: %s\n", qPrintable(message));
+    return ExitBadInput;
+}
+
+QDate isoDate(const QString &text)
+{
+    static const QRegularExpression form(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}$"));
+    if (!form.match(text).hasMatch())
+        return QDate();
+    return QDate::fromString(text, Qt::ISODate);
+}
+
+bool write(const QByteArray &bytes)
+{
+    return std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout) == size_t(bytes.size());
+}
+
+int finishOutput()
+{
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        std::fprintf(stderr, "sundrela-cli: cannot write the output: %s\n", std::strerror(errno));
+        return ExitFailure;
+    }
+    return 0;
+}
+
+} // namespace commandline

@@ -1,0 +1,25 @@
+#pragma once
+
+// Small pieces the commands in their own files share: input checks and an
+// output whose write errors are noticed.
+
+#include <QByteArray>
+#include <QDate>
+#include <QString>
+
+namespace commandline {
+
+constexpr int ExitBadInput = 2;
+constexpr int ExitFailure = 1;
+
+// One line on stderr; returns ExitBadInput.
+int badInput(const QString &message);
+// A date written exactly as YYYY-MM-DD that exists; invalid otherwise.
+QDate isoDate(const QString &text);
+// Writes to stdout; false once a write failed.
+bool write(const QByteArray &bytes);
+// Flushes stdout: 0, or ExitFailure with a line on stderr when any write
+// failed (a full disk, a closed pipe).
+int finishOutput();
+
+} // namespace commandline

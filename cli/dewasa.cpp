@@ -1,0 +1,246 @@
+// `dewasa activities` and `dewasa find`: the activities the almanac's
+// advice speaks of, and the days of a range that are good for one.
+
+#include "cli/commandline.h"
+#include "cli/dewasacommands.h"
+
+#include "engine/sddate.h"
+#include "storage/dbconnection.h"
+#include "storage/dewasafinder.h"
+#include "texts/descriptions.h"
+#include "texts/dewasaactivities.h"
+#include "texts/names.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+using namespace commandline;
+
+const char DewasaUsage[] =
+    "\nGood days and otonan:\n"
+    "  dewasa activities [--json]\n"
+    "                            the activities the finder knows, each with the\n"
+    "                            ala ayuning dewasa items good and bad for it\n"
+    "  dewasa find ACTIVITY FROM TO [--weekday NAME...] [--json | --csv]\n"
+    "                            the days from FROM to TO that hold an item good\n"
+    "                            for ACTIVITY (an id or a name of 'dewasa\n"
+    "                            activities') and none bad for it;\n"
+    "                            --weekday keeps these sapta wara or weekdays\n"
+    "                            (Redite or Minggu, Soma or Senin, ...),\n"
+    "    --without-holy-days     leaves out days with a rerainan or a holiday,\n"
+    "    --only-holy-days        keeps only those,\n"
+    "    --by-count              orders by the number of good items, most first\n"
+    "  otonan BIRTHDATE [--count N] [--from DATE] [--json]\n"
+    "                            the birth's wewaran and wuku, then the next N\n"
+    "                            otonan (default 6) on or after DATE (default\n"
+    "                            today), every 210 days from the birth\n";
+
+namespace {
+
+QByteArray jsonLine(const QJsonObject &object)
+{
+    return QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n';
+}
+
+QJsonArray indices(const QList<int> &items)
+{
+    QJsonArray array;
+    for (int item : items)
+        array.append(item);
+    return array;
+}
+
+QString knownActivities()
+{
+    QStringList ids;
+    for (int a = 0; a < DewasaActivityCount; ++a)
+        ids << dewasaActivityId(a);
+    return ids.join(QStringLiteral(", "));
+}
+
+int listActivities(bool json)
+{
+    for (int a = 0; a < DewasaActivityCount; ++a) {
+        const QList<int> good = dewasaActivityItems(a, DewasaTie::Good);
+        const QList<int> bad = dewasaActivityItems(a, DewasaTie::Bad);
+        if (json) {
+            write(jsonLine({{QStringLiteral("id"), dewasaActivityId(a)},
+                            {QStringLiteral("name"), dewasaActivityName(a)},
+                            {QStringLiteral("good"), indices(good)},
+                            {QStringLiteral("bad"), indices(bad)}}));
+        } else {
+            write(QStringLiteral("%1\t%2 (%3 baik, %4 tidak baik)\n\t%5\n")
+                      .arg(dewasaActivityId(a), dewasaActivityName(a))
+                      .arg(good.size())
+                      .arg(bad.size())
+                      .arg(dewasaActivityDescription(a))
+                      .toUtf8());
+        }
+    }
+    return finishOutput();
+}
+
+// A sapta wara (by urip) from its name or the weekday's, Indonesian or
+// English, any case; -1 when none.
+int saptaWaraNamed(const QString &text)
+{
+    static const char *const Indonesian[] = {"Senin", "Selasa", "Rabu", "Kamis", "Jumat", "Sabtu", "Minggu"};
+    static const char *const English[] = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday",
+                                          "Sunday"};
+    for (int weekday = 1; weekday <= 7; ++weekday) {
+        const int urip = SdDate::saptaWaraOfWeekday(weekday);
+        for (const QString &name : {saptaWaraName(urip), QString::fromLatin1(Indonesian[weekday - 1]),
+                                    QString::fromLatin1(English[weekday - 1])}) {
+            if (text.compare(name, Qt::CaseInsensitive) == 0)
+                return urip;
+        }
+    }
+    return -1;
+}
+
+QString csvField(const QString &text)
+{
+    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) && !text.contains(QLatin1Char('\n')))
+        return text;
+    return QLatin1Char('"') + QString(text).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+}
+
+struct FindRequest
+{
+    QStringList operands;
+    QList<int> saptaWaras;
+    DewasaFinder::HolyDays holyDays = DewasaFinder::HolyDays::Any;
+    bool byCount = false;
+    bool json = false;
+    bool csv = false;
+};
+
+int parseFind(const QStringList &arguments, FindRequest &request)
+{
+    for (int i = 0; i < arguments.size(); ++i) {
+        const QString &argument = arguments.at(i);
+        if (argument == QLatin1String("--weekday")) {
+            // One or more names, also joined by commas.
+            int taken = 0;
+            while (i + 1 < arguments.size() && !arguments.at(i + 1).startsWith(QLatin1Char('-'))) {
+                const QStringList names = arguments.at(i + 1).split(QLatin1Char(','), Qt::SkipEmptyParts);
+                QList<int> uripList;
+                for (const QString &name : names)
+                    uripList << saptaWaraNamed(name.trimmed());
+                if (names.isEmpty() || uripList.contains(-1)) {
+                    if (taken == 0)
+                        return badInput(QStringLiteral("'%1' is no weekday (Redite .. Saniscara, Minggu .. Sabtu)")
+                                            .arg(arguments.at(i + 1)));
+                    break;
+                }
+                request.saptaWaras += uripList;
+                ++taken;
+                ++i;
+            }
+            if (taken == 0)
+                return badInput(QStringLiteral("--weekday takes one or more weekday names"));
+        } else if (argument == QLatin1String("--without-holy-days")) {
+            request.holyDays = DewasaFinder::HolyDays::Without;
+        } else if (argument == QLatin1String("--only-holy-days")) {
+            request.holyDays = DewasaFinder::HolyDays::Only;
+        } else if (argument == QLatin1String("--by-count")) {
+            request.byCount = true;
+        } else if (argument == QLatin1String("--json")) {
+            request.json = true;
+        } else if (argument == QLatin1String("--csv")) {
+            request.csv = true;
+        } else if (argument.startsWith(QLatin1Char('-'))) {
+            return badInput(QStringLiteral("unknown option '%1' (see --help)").arg(argument));
+        } else {
+            request.operands << argument;
+        }
+    }
+    if (request.json && request.csv)
+        return badInput(QStringLiteral("--json and --csv exclude each other"));
+    if (request.operands.size() != 3)
+        return badInput(QStringLiteral("'dewasa find' takes ACTIVITY FROM TO (see --help)"));
+    return 0;
+}
+
+int findDays(const QStringList &arguments)
+{
+    FindRequest request;
+    if (const int status = parseFind(arguments, request))
+        return status;
+    const int activity = dewasaActivityIndex(request.operands.at(0));
+    if (activity < 0)
+        return badInput(QStringLiteral("unknown activity '%1'; known: %2")
+                            .arg(request.operands.at(0), knownActivities()));
+    const QDate from = isoDate(request.operands.at(1));
+    const QDate to = isoDate(request.operands.at(2));
+    for (int i : {1, 2}) {
+        if (!isoDate(request.operands.at(i)).isValid())
+            return badInput(QStringLiteral("'%1' is not a date of the form YYYY-MM-DD").arg(request.operands.at(i)));
+    }
+    if (from > to)
+        return badInput(QStringLiteral("FROM %1 lies after TO %2").arg(request.operands.at(1), request.operands.at(2)));
+    if (!DbConnection::instance().isOpen())
+        return ExitFailure;
+
+    DewasaFinder finder(activity);
+    finder.setWeekdays(request.saptaWaras);
+    finder.setHolyDays(request.holyDays);
+    finder.setOrder(request.byCount ? DewasaFinder::Order::ByGoodCount : DewasaFinder::Order::ByDate);
+    const QList<DewasaFinding> found = finder.find(from, to);
+
+    if (request.csv)
+        write("date,weekday,wuku,lunarDate,good\n");
+    for (const DewasaFinding &f : found) {
+        const SdDate &day = f.day;
+        const QString date = day.date().toString(Qt::ISODate);
+        const QString weekday = QStringLiteral("%1 %2").arg(saptaWaraName(day.saptaWara()), pancaWaraName(day.pancaWara()));
+        QStringList names;
+        for (int item : f.good)
+            names << dewasaName(item);
+        if (request.json) {
+            QJsonArray good;
+            for (int item : f.good)
+                good.append(QJsonObject{{QStringLiteral("index"), item}, {QStringLiteral("name"), dewasaName(item)}});
+            write(jsonLine({{QStringLiteral("date"), date},
+                            {QStringLiteral("good"), good},
+                            {QStringLiteral("bad"), QJsonArray()}}));
+        } else if (request.csv) {
+            write((QStringList{date, csvField(weekday), csvField(wukuName(day.wuku())), csvField(DewasaFinder::lunarDate(day)),
+                               csvField(names.join(QStringLiteral("; ")))}
+                       .join(QLatin1Char(','))
+                   + QLatin1Char('\n'))
+                      .toUtf8());
+        } else {
+            QString text = QStringLiteral("%1  %2, wuku %3, %4\n").arg(date, weekday, wukuName(day.wuku()), DewasaFinder::lunarDate(day));
+            for (int item : f.good)
+                text += QStringLiteral("    %1: %2\n").arg(dewasaName(item), dewasaDescription(item));
+            write(text.toUtf8());
+        }
+    }
+    if (!request.json && !request.csv && found.isEmpty())
+        write(QStringLiteral("Tidak ada hari baik untuk %1 dari %2 sampai %3.\n")
+                  .arg(dewasaActivityName(activity), from.toString(Qt::ISODate), to.toString(Qt::ISODate))
+                  .toUtf8());
+    return finishOutput();
+}
+
+} // namespace
+
+int runDewasaCommand(const QStringList &arguments)
+{
+    const QString sub = arguments.value(0);
+    if (sub == QLatin1String("activities")) {
+        bool json = false;
+        for (const QString &argument : arguments.mid(1)) {
+            if (argument == QLatin1String("--json"))
+                json = true;
+            else
+                return badInput(QStringLiteral("'dewasa activities' takes only --json"));
+        }
+        return listActivities(json);
+    }
+    if (sub == QLatin1String("find"))
+        return findDays(arguments.mid(1));
+    return badInput(QStringLiteral("'dewasa' takes 'activities' or 'find' (see --help)"));
+}

@@ -1,0 +1,206 @@
+// The Cari Dewasa page in the real window, offscreen, over a database in a
+// temporary home: searching, opening a day, adding an event on it, the
+// detail page's links, and the otonan saved as an event.
+
+#include "homedatabase.h"
+
+#include "ui/calendar.h"
+#include "ui/caridewasapage.h"
+#include "ui/detailpage.h"
+#include "ui/eventaddedit.h"
+
+#include "storage/daysequence.h"
+#include "storage/dbconnection.h"
+#include "storage/dewasafinder.h"
+#include "storage/reckoner.h"
+#include "texts/dewasaactivities.h"
+#include "texts/names.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTest>
+#include <QTextEdit>
+#include <QTreeWidget>
+
+#include <memory>
+
+class tst_CariDewasa : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void searchOpenAndAdd();
+    void detailPageLinksToTheFinder();
+    void otonanSavedAsEvent();
+
+private:
+    CariDewasaPage *openFinder();
+    template <typename T> T *child(const char *name) const
+    {
+        T *found = page->findChild<T *>(QLatin1String(name));
+        if (!found)
+            qWarning("no child %s", name);
+        return found;
+    }
+
+    std::unique_ptr<testhome::HomeDatabase> db;
+    std::unique_ptr<Calendar> window;
+    CariDewasaPage *page = nullptr;
+};
+
+void tst_CariDewasa::init()
+{
+    db = std::make_unique<testhome::HomeDatabase>();
+    QVERIFY(db->open());
+    window = std::make_unique<Calendar>();
+    window->show();
+    page = window->findChild<CariDewasaPage *>();
+    QVERIFY(page);
+}
+
+void tst_CariDewasa::cleanup()
+{
+    window.reset();
+    db.reset();
+}
+
+CariDewasaPage *tst_CariDewasa::openFinder()
+{
+    // The window's Ctrl+F.
+    QAction *find = nullptr;
+    for (QAction *action : window->actions()) {
+        if (action->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_F))
+            find = action;
+    }
+    if (!find)
+        return nullptr;
+    find->trigger();
+    return window->pages()->currentWidget() == page ? page : nullptr;
+}
+
+void tst_CariDewasa::searchOpenAndAdd()
+{
+    QVERIFY(openFinder());
+    // The default range: today and the next 90 days.
+    QCOMPARE(child<QDateEdit>("from")->date(), window->todayDate());
+    QCOMPARE(child<QDateEdit>("to")->date(), window->todayDate().addDays(90));
+
+    const int activity = dewasaActivityIndex(QStringLiteral("dewa-yadnya"));
+    auto *combo = child<QComboBox>("activity");
+    combo->setCurrentIndex(combo->findData(activity));
+    child<QDateEdit>("from")->setDate(QDate(2027, 1, 1));
+    child<QDateEdit>("to")->setDate(QDate(2027, 3, 31));
+    // Enter in the form searches.
+    combo->setFocus();
+    QTest::keyClick(combo, Qt::Key_Return);
+
+    const QList<DewasaFinding> expected = DewasaFinder(activity).find(QDate(2027, 1, 1), QDate(2027, 3, 31));
+    QVERIFY(expected.size() > 1);
+    auto *results = child<QTreeWidget>("results");
+    QCOMPARE(results->topLevelItemCount(), expected.size());
+    // The second result: its advice, then Enter opens its day.
+    results->setCurrentItem(results->topLevelItem(1));
+    const QDate chosen = expected.at(1).day.date();
+    const QString advice = child<QTextEdit>("advice")->toPlainText();
+    for (int item : expected.at(1).good)
+        QVERIFY2(advice.contains(dewasaName(item)), qPrintable(advice));
+    QTest::keyClick(results, Qt::Key_Return);
+    auto *detail = window->findChild<DetailPage *>();
+    QCOMPARE(window->pages()->currentWidget(), detail);
+    QCOMPARE(detail->shownDay().date(), chosen);
+
+    // Back to the finder, the choice kept; "Tambah event" fills the form
+    // for that day.
+    window->returnTo(page);
+    QCOMPARE(results->currentItem(), results->topLevelItem(1));
+    QTest::mouseClick(child<QPushButton>("addEvent"), Qt::LeftButton);
+    auto *form = window->findChild<EventAddEdit *>();
+    QCOMPARE(window->pages()->currentWidget(), form);
+    QCOMPARE(form->findChild<QLineEdit *>(QStringLiteral("namaEdit"))->text(), dewasaActivityName(activity));
+    QCOMPARE(form->findChild<QLineEdit *>(QStringLiteral("tahunMasehiEdit"))->text(), QString::number(chosen.year()));
+    // Cancelling returns to the finder.
+    QTest::mouseClick(form->findChild<QPushButton *>(QStringLiteral("cancelButton")), Qt::LeftButton);
+    QCOMPARE(window->pages()->currentWidget(), page);
+
+    // The foot line sends the reader to a priest.
+    const QString foot = child<QLabel>("foot")->text();
+    QVERIFY(foot.contains(QStringLiteral("sulinggih")) && foot.contains(QStringLiteral("pemangku")));
+
+    // Escape from the list leaves for the month page.
+    results->setFocus();
+    QTest::keyClick(results, Qt::Key_Escape);
+    QCOMPARE(window->pages()->currentIndex(), int(Calendar::MonthPage));
+}
+
+void tst_CariDewasa::detailPageLinksToTheFinder()
+{
+    const int activity = dewasaActivityIndex(QStringLiteral("dewa-yadnya"));
+    const QList<DewasaFinding> good = DewasaFinder(activity).find(QDate(2027, 1, 1), QDate(2027, 12, 31));
+    QVERIFY(!good.isEmpty());
+    const QDate day = good.first().day.date();
+    auto *detail = window->findChild<DetailPage *>();
+    detail->showDate(Reckoner::day(day));
+    auto *links = detail->findChild<QLabel *>(QStringLiteral("dewasaLinks"));
+    const QString link = QStringLiteral("activity:%1").arg(activity);
+    QVERIFY2(links->text().contains(link), qPrintable(links->text()));
+    emit links->linkActivated(link);
+    QCOMPARE(window->pages()->currentWidget(), page);
+    QCOMPARE(child<QComboBox>("activity")->currentData().toInt(), activity);
+    QCOMPARE(child<QDateEdit>("from")->date(), day);
+    // The day itself heads the list.
+    QCOMPARE(page->findings().value(0).day.date(), day);
+}
+
+void tst_CariDewasa::otonanSavedAsEvent()
+{
+    QVERIFY(openFinder());
+    page->showInnerPage(CariDewasaPage::OtonanPage);
+    const QDate birth(2026, 12, 16);
+    child<QLineEdit>("name")->setText(QStringLiteral("Ayu <b>Kadek</b>"));
+    child<QDateEdit>("birth")->setDate(birth);
+    QTest::mouseClick(child<QPushButton>("computeOtonan"), Qt::LeftButton);
+    QCOMPARE(child<QLabel>("otonanName")->text(), QStringLiteral("Otonan Ayu <b>Kadek</b>: Buda Paing Wariga"));
+    auto *list = child<QTreeWidget>("otonanList");
+    QVERIFY(list->topLevelItemCount() > 0);
+    // Today lies before the first otonan.
+    QVERIFY(window->todayDate() < QDate(2027, 7, 14));
+    QCOMPARE(list->topLevelItem(0)->data(1, Qt::UserRole).toDate(), QDate(2027, 7, 14));
+    QCOMPARE(list->topLevelItem(0)->text(0), QStringLiteral("ke-1"));
+    // Enter on an otonan opens its day at the Baya Oton texts.
+    list->setFocus();
+    list->setCurrentItem(list->topLevelItem(0));
+    QTest::keyClick(list, Qt::Key_Return);
+    auto *detail = window->findChild<DetailPage *>();
+    QCOMPARE(window->pages()->currentWidget(), detail);
+    QCOMPARE(detail->shownDay().date(), QDate(2027, 7, 14));
+    QCOMPARE(detail->findChild<QStackedWidget *>()->currentIndex(), 2);
+    window->returnTo(page);
+
+    QTest::mouseClick(child<QPushButton>("saveOtonan"), Qt::LeftButton);
+    QList<Event> saved;
+    for (const Event &event : DbConnection::allEvents()) {
+        if (event.nama() == QStringLiteral("Otonan Ayu <b>Kadek</b>"))
+            saved.append(event);
+    }
+    QCOMPARE(saved.size(), 1);
+    // Ten years from the birth: the event falls on every 210th day, and
+    // only there.
+    DaySequence days;
+    int otonan = 0;
+    for (QDate d = birth; d < birth.addYears(10); d = d.addDays(1)) {
+        const bool expected = birth.daysTo(d) % 210 == 0;
+        QVERIFY2(saved.first().fallsOn(days.day(d)) == expected, qPrintable(d.toString(Qt::ISODate)));
+        otonan += expected;
+    }
+    QCOMPARE(otonan, 18); // the birth and seventeen returns
+}
+
+QTEST_MAIN(tst_CariDewasa)
+#include "tst_caridewasa.moc"
