@@ -56,7 +56,7 @@ public:
     // not read back.
     static bool saveEvent(const Event &event);
     // Silent: false when the statement did not run.
-    static bool deleteEvent(int id);
+    static bool deleteEvent(qint64 id);
 
 private:
     static void reportOpenFailure(const QSqlError &error);

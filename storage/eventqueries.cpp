@@ -281,7 +281,7 @@ bool DbConnection::saveEvent(const Event &event)
     return true;
 }
 
-bool DbConnection::deleteEvent(int id)
+bool DbConnection::deleteEvent(qint64 id)
 {
     QSqlQuery query;
     query.prepare(QLatin1String(DeleteEvent));

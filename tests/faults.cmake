@@ -1,0 +1,8 @@
+# Faults found by trying the program as a careful tester would: large IDs,
+# damaged files, full devices, special files and other processes holding the
+# database. One test per way in: the storage library, the window offscreen,
+# the command line through its process.
+sd_add_test(tst_storagefaults LIBS sd_storage sd_engine Qt6::Sql)
+target_include_directories(tst_storagefaults PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/support)
+sd_add_test(tst_windowfaults LIBS sd_ui Qt6::Sql SOURCES support/recordinghost.h)
+target_include_directories(tst_windowfaults PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/support)

@@ -1,0 +1,102 @@
+#include "dbconnection.h"
+#include "event.h"
+#include "recordingreporter.h"
+#include "sqlscalar.h"
+#include "temphome.h"
+#include "yearcontext.h"
+
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+#include <utility>
+
+namespace {
+
+using testsql::scalar;
+
+// A row with its own ID, as another program or an import may have stored it.
+bool storeWithId(qint64 id, const QString &nama)
+{
+    QSqlQuery insert;
+    return insert.prepare(QStringLiteral(
+               "INSERT INTO Events(ID, Nama, Deskripsi, TipeEvent, TipeLibur, TanggalMasehi, "
+               "BulanMasehi, TahunMasehi, EkaWara, DwiWara, TriWara, CaturWara, PancaWara, "
+               "SadWara, SaptaWara, AstaWara, SangaWara, DasaWara, Wuku, TanggalCaka, TipeCaka, "
+               "BulanCaka, TahunCaka) VALUES (?, ?, ?, 1, 1, 9, 10, -1, -1, -1, -1, -1, -1, -1, "
+               "-1, -1, -1, -1, -1, -1, -1, -1, -1)"))
+        && (insert.addBindValue(id), insert.addBindValue(nama), insert.addBindValue(nama), true)
+        && insert.exec();
+}
+
+bool isStored(qint64 id)
+{
+    return scalar(QStringLiteral("select count(*) from Events where ID = %1").arg(id)) == 1;
+}
+
+} // namespace
+
+class tst_StorageFaults : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void deleteTakesTheWholeId_data();
+    void deleteTakesTheWholeId();
+
+private:
+    QString home() const { return m_home->path(); }
+
+    std::unique_ptr<QTemporaryDir> m_home;
+    RecordingReporter m_reporter;
+};
+
+void tst_StorageFaults::init()
+{
+    auto fresh = std::make_unique<QTemporaryDir>();
+    QVERIFY(fresh->isValid());
+    testhome::useHome(fresh->path());
+    m_home = std::move(fresh);
+    m_reporter.clear();
+    Reporter::install(&m_reporter);
+}
+
+void tst_StorageFaults::cleanup()
+{
+    YearContext::release();
+    DbConnection::release();
+    Reporter::install(nullptr);
+}
+
+void tst_StorageFaults::deleteTakesTheWholeId_data()
+{
+    QTest::addColumn<qint64>("id");
+    // Cut to 32 bits these become default rows: 1 "Tahun Baru $tahun", 105
+    // "Hari Raya Galungan", and -1 (no row, "nothing deleted").
+    QTest::newRow("2^32 + 1") << Q_INT64_C(4294967297);
+    QTest::newRow("2^32 + 105") << Q_INT64_C(4294967401);
+    QTest::newRow("2^33 - 1") << Q_INT64_C(8589934591);
+    QTest::newRow("largest") << std::numeric_limits<qint64>::max();
+}
+
+void tst_StorageFaults::deleteTakesTheWholeId()
+{
+    QFETCH(qint64, id);
+    QVERIFY(DbConnection::instance().isOpen());
+    QVERIFY(storeWithId(id, QStringLiteral("Rapat besar")));
+    const int before = scalar(QStringLiteral("select count(*) from Events"));
+
+    QVERIFY(DbConnection::deleteEvent(id));
+    QVERIFY(!isStored(id));
+    QCOMPARE(scalar(QStringLiteral("select count(*) from Events")), before - 1);
+    QVERIFY(isStored(1));
+    QVERIFY(isStored(105));
+    QVERIFY(m_reporter.texts.isEmpty());
+}
+
+QTEST_GUILESS_MAIN(tst_StorageFaults)
+#include "tst_storagefaults.moc"
