@@ -7,6 +7,7 @@
 #include "placeholders.h"
 #include "sddate.h"
 
+#include <QFile>
 #include <QIODevice>
 #include <QSaveFile>
 
@@ -14,6 +15,8 @@
 
 #include <algorithm>
 #include <memory>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -202,17 +205,45 @@ bool IcsExport::write(QIODevice &out)
 
 bool IcsExport::writeFile(const QString &path)
 {
+    // A FIFO, a device or a file known by several names is written where it
+    // is: the atomic rename would put a new regular file in its place (the
+    // FIFO's reader would get nothing, the other names the old text).
+    struct stat status;
+    const bool exists = ::stat(QFile::encodeName(path).constData(), &status) == 0;
+    if (exists && (!S_ISREG(status.st_mode) || status.st_nlink > 1)) {
+        if (S_ISDIR(status.st_mode)) {
+            m_error = tr("%1: is a folder").arg(path);
+            return false;
+        }
+        QFile file(path);
+        const QIODevice::OpenMode mode = S_ISREG(status.st_mode)
+            ? QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered
+            : QIODevice::WriteOnly | QIODevice::Unbuffered;
+        if (!file.open(mode)) {
+            m_error = QStringLiteral("%1: %2").arg(path, file.errorString());
+            return false;
+        }
+        if (!write(file)) {
+            if (!m_error.isEmpty())
+                m_error = QStringLiteral("%1: %2").arg(path, m_error);
+            return false;
+        }
+        return true;
+    }
+
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        m_error = file.errorString();
+        m_error = QStringLiteral("%1: %2").arg(path, file.errorString());
         return false;
     }
     if (!write(file)) {
         file.cancelWriting();
+        if (!m_error.isEmpty())
+            m_error = QStringLiteral("%1: %2").arg(path, m_error);
         return false;
     }
     if (!file.commit()) {
-        m_error = file.errorString();
+        m_error = QStringLiteral("%1: %2").arg(path, file.errorString());
         return false;
     }
     return true;

@@ -1,0 +1,169 @@
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <libical/ical.h>
+
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+namespace {
+
+struct Run
+{
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+    qint64 milliseconds = 0;
+};
+
+// stdout goes to `outputFile` when one is given (a device, for instance).
+Run runCli(const QStringList &arguments, const QString &home, const QString &outputFile = QString())
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("HOME", home);
+    process.setProcessEnvironment(environment);
+    if (!outputFile.isEmpty())
+        process.setStandardOutputFile(outputFile, QIODevice::Append);
+    QElapsedTimer clock;
+    clock.start();
+    process.start(QStringLiteral(SD_CLI_PATH), arguments);
+    Run run;
+    if (!process.waitForFinished(180000) || process.exitStatus() != QProcess::NormalExit)
+        return run;
+    run.milliseconds = clock.elapsed();
+    run.exitCode = process.exitCode();
+    run.out = process.readAllStandardOutput();
+    run.err = process.readAllStandardError();
+    return run;
+}
+
+// The kind of what lies at `path`, not following a last symbolic link.
+char kindOf(const QString &path)
+{
+    struct stat status;
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
+        return '-';
+    if (S_ISFIFO(status.st_mode))
+        return 'p';
+    if (S_ISCHR(status.st_mode))
+        return 'c';
+    if (S_ISREG(status.st_mode))
+        return 'f';
+    return '?';
+}
+
+nlink_t linksOf(const QString &path)
+{
+    struct stat status;
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_nlink : 0;
+}
+
+QByteArray contentOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool isOneLine(const QByteArray &text)
+{
+    return text.startsWith("sundrela-cli: ") && text.count('\n') == 1 && text.endsWith('\n');
+}
+
+} // namespace
+
+class tst_CliFaults : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void icsOutputKeepsWhatItWritesTo_data();
+    void icsOutputKeepsWhatItWritesTo();
+
+private:
+    QTemporaryDir m_home;
+};
+
+void tst_CliFaults::initTestCase()
+{
+    QVERIFY(m_home.isValid());
+    QVERIFY(QFileInfo(QStringLiteral(SD_CLI_PATH)).isExecutable());
+    // The database made once, so that the runs below only read it.
+    QCOMPARE(runCli({"day", "2026-01-01"}, m_home.path()).exitCode, 0);
+}
+
+void tst_CliFaults::icsOutputKeepsWhatItWritesTo_data()
+{
+    QTest::addColumn<QString>("kind"); // fifo, null, full, hardlink, regular
+    QTest::addColumn<int>("exitCode");
+    QTest::newRow("FIFO: the reader gets the calendar") << "fifo" << 0;
+    QTest::newRow("character device like /dev/null") << "null" << 0;
+    QTest::newRow("character device like /dev/full") << "full" << 1;
+    QTest::newRow("hard-linked file keeps its link") << "hardlink" << 0;
+    QTest::newRow("regular file, replaced whole") << "regular" << 0;
+}
+
+void tst_CliFaults::icsOutputKeepsWhatItWritesTo()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, exitCode);
+    QTemporaryDir dir;
+    const QString target = dir.filePath("calendar.ics");
+    const QByteArray path = QFile::encodeName(target);
+    const QStringList arguments = {"ics", "2026-01-01", "2026-01-31", "--output", target};
+
+    if (kind == "null" || kind == "full") {
+        // The test's own devices: the machine's are never written over.
+        if (::mknod(path.constData(), S_IFCHR | 0666, makedev(1, kind == "null" ? 3 : 7)) != 0)
+            QSKIP("cannot make a character device here (needs CAP_MKNOD)");
+    } else if (kind == "fifo") {
+        QCOMPARE(::mkfifo(path.constData(), 0600), 0);
+    } else {
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("old\n");
+        file.close();
+        if (kind == "hardlink")
+            QCOMPARE(::link(path.constData(), QFile::encodeName(dir.filePath("second.ics")).constData()), 0);
+    }
+    const char before = kindOf(target);
+
+    QProcess reader;
+    if (kind == "fifo") {
+        reader.setStandardOutputFile(dir.filePath("read.ics"));
+        reader.start("cat", {target});
+        QVERIFY(reader.waitForStarted());
+    }
+    const Run run = runCli(arguments, m_home.path());
+    if (kind == "fifo" && !reader.waitForFinished(5000))
+        reader.kill(), reader.waitForFinished();
+
+    QCOMPARE(run.exitCode, exitCode);
+    QVERIFY(run.out.isEmpty());
+    QCOMPARE(kindOf(target), before);
+    if (exitCode != 0) {
+        QVERIFY2(isOneLine(run.err), run.err.constData());
+        QVERIFY2(run.err.contains(path), run.err.constData());
+        return;
+    }
+    QVERIFY2(run.err.isEmpty(), run.err.constData());
+    if (kind == "fifo")
+        QVERIFY(contentOf(dir.filePath("read.ics")).startsWith("BEGIN:VCALENDAR"));
+    if (kind == "hardlink") {
+        QCOMPARE(linksOf(target), nlink_t(2));
+        QVERIFY(contentOf(dir.filePath("second.ics")).startsWith("BEGIN:VCALENDAR"));
+    }
+    if (kind == "regular" || kind == "hardlink")
+        QVERIFY(contentOf(target).startsWith("BEGIN:VCALENDAR"));
+}
+
+QTEST_GUILESS_MAIN(tst_CliFaults)
+#include "tst_clifaults.moc"
