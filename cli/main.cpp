@@ -34,13 +34,16 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 namespace {
 
 constexpr int ExitBadInput = 2;
 constexpr int ExitNoDatabase = 1;
+constexpr int ExitCannotWrite = 1;
 
 const char Usage[] =
     "Usage: sundrela-cli <command> [arguments]\n"
@@ -81,17 +84,43 @@ const char Usage[] =
 
 // Output goes through one large stdio buffer: a long range is written in
 // big blocks instead of one write per day.
+// The first write error's errno, for the one line that reports it.
+int outputError = 0;
+
 class Output
 {
 public:
     Output() { std::setvbuf(stdout, m_buffer, _IOFBF, sizeof m_buffer); }
-    ~Output() { std::fflush(stdout); }
-    void write(const QByteArray &bytes) { std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout); }
-    void write(const std::string &bytes) { std::fwrite(bytes.data(), 1, bytes.size(), stdout); }
+    ~Output() { check(std::fflush(stdout) == 0); }
+    void write(const QByteArray &bytes) { write(bytes.constData(), size_t(bytes.size())); }
+    void write(const std::string &bytes) { write(bytes.data(), bytes.size()); }
+    // A long run stops at the first failed block instead of computing on.
+    bool failed() const { return std::ferror(stdout) != 0; }
+
+private:
+    void write(const char *data, size_t size) { check(std::fwrite(data, 1, size, stdout) == size); }
+    void check(bool written)
+    {
+        if (!written && outputError == 0)
+            outputError = errno;
+    }
 
 private:
     char m_buffer[1 << 16];
 };
+
+// Output sits in the stdio buffer until the end: a full disk or a closed
+// file shows only when it is flushed, so every command ends here.
+int flushedOutput(int status)
+{
+    if (std::fflush(stdout) != 0 && outputError == 0)
+        outputError = errno;
+    if (!std::ferror(stdout))
+        return status;
+    std::fprintf(stderr, "sundrela-cli: cannot write to standard output: %s\n",
+                 outputError ? std::strerror(outputError) : "write error");
+    return ExitCannotWrite;
+}
 
 int badInput(const QString &message)
 {
@@ -149,6 +178,8 @@ int runDays(const QDate &from, const QDate &to, const DayOutput &format)
         if (block.size() >= Block) {
             out.write(block);
             block.clear();
+            if (out.failed())
+                return ExitCannotWrite; // reported once, at the end
         }
         if (done % 1024 == 0)
             progress.update(done);
@@ -359,19 +390,22 @@ int runIcs(const Request &request)
         progress.update(done);
         return true;
     });
-    bool written = false;
     if (request.output.isEmpty()) {
-        QFile out;
-        written = out.open(stdout, QIODevice::WriteOnly) && ics.write(out);
-        if (!written && ics.errorString().isEmpty())
-            std::fprintf(stderr, "sundrela-cli: %s\n", qPrintable(out.errorString()));
-    } else {
-        written = ics.writeFile(request.output);
+        QString reason;
+        {
+            QFile out;
+            if (out.open(stdout, QIODevice::WriteOnly) && ics.write(out) && out.flush())
+                return 0;
+            reason = ics.errorString().isEmpty() ? out.errorString() : ics.errorString();
+        }
+        std::fprintf(stderr, "sundrela-cli: cannot write to standard output: %s\n",
+                     qPrintable(reason));
+        std::clearerr(stdout); // reported here, not again at the end
+        return ExitCannotWrite;
     }
-    if (!written) {
-        if (!ics.errorString().isEmpty())
-            std::fprintf(stderr, "sundrela-cli: %s\n", qPrintable(ics.errorString()));
-        return ExitNoDatabase;
+    if (!ics.writeFile(request.output)) {
+        std::fprintf(stderr, "sundrela-cli: %s\n", qPrintable(ics.errorString()));
+        return ExitCannotWrite;
     }
     return 0;
 }
@@ -385,7 +419,7 @@ int main(int argc, char *argv[])
 
     if (arguments.contains(QStringLiteral("--help")) || arguments.contains(QStringLiteral("-h"))) {
         std::fputs(Usage, stdout);
-        return 0;
+        return flushedOutput(0);
     }
 
     Request request;
@@ -440,5 +474,5 @@ int main(int argc, char *argv[])
 
     YearContext::release();
     DbConnection::release();
-    return status;
+    return flushedOutput(status);
 }

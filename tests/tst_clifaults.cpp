@@ -87,6 +87,8 @@ private slots:
 
     void icsOutputKeepsWhatItWritesTo_data();
     void icsOutputKeepsWhatItWritesTo();
+    void fullStandardOutput_data();
+    void fullStandardOutput();
 
 private:
     QTemporaryDir m_home;
@@ -163,6 +165,33 @@ void tst_CliFaults::icsOutputKeepsWhatItWritesTo()
     }
     if (kind == "regular" || kind == "hardlink")
         QVERIFY(contentOf(target).startsWith("BEGIN:VCALENDAR"));
+}
+
+void tst_CliFaults::fullStandardOutput_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("day") << QStringList{"day", "2026-01-01"};
+    QTest::newRow("day --json") << QStringList{"day", "2026-01-01", "--json"};
+    QTest::newRow("day --csv") << QStringList{"day", "2026-01-01", "--csv"};
+    QTest::newRow("day --fields") << QStringList{"day", "2026-01-01", "--fields", "wuku"};
+    QTest::newRow("days") << QStringList{"days", "2026-01-01", "2026-01-03"};
+    QTest::newRow("days, a year of JSON") << QStringList{"days", "2026-01-01", "2026-12-31", "--json"};
+    QTest::newRow("days --csv") << QStringList{"days", "2026-01-01", "2026-01-03", "--csv"};
+    QTest::newRow("events search") << QStringList{"events", "search", "galungan"};
+    QTest::newRow("events search --json") << QStringList{"events", "search", "", "--json"};
+    QTest::newRow("events month") << QStringList{"events", "month", "2026-03"};
+    QTest::newRow("events month --json") << QStringList{"events", "month", "2026-03", "--json"};
+    QTest::newRow("ics") << QStringList{"ics", "2026-01-01", "2026-01-31"};
+    QTest::newRow("--help") << QStringList{"--help"};
+}
+
+void tst_CliFaults::fullStandardOutput()
+{
+    QFETCH(QStringList, arguments);
+    const Run run = runCli(arguments, m_home.path(), QStringLiteral("/dev/full"));
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(isOneLine(run.err), run.err.constData());
+    QVERIFY2(run.err.contains("standard output"), run.err.constData());
 }
 
 QTEST_GUILESS_MAIN(tst_CliFaults)
