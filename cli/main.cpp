@@ -21,6 +21,7 @@
 #include "icsexport.h"
 #include "sddate.h"
 #include "placeholders.h"
+#include "reporter.h"
 #include "terminalprogress.h"
 #include "yearcontext.h"
 
@@ -121,6 +122,18 @@ int flushedOutput(int status)
                  outputError ? std::strerror(outputError) : "write error");
     return ExitCannotWrite;
 }
+
+// What the lower layers report, one line each: their texts are written for
+// a message box, with line breaks.
+class LineReporter : public Reporter
+{
+public:
+    void report(Severity, const QString &title, const QString &text) override
+    {
+        const QString line = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts).join(QLatin1Char(' '));
+        std::fprintf(stderr, "sundrela-cli: %s: %s\n", qPrintable(title), qPrintable(line));
+    }
+};
 
 int badInput(const QString &message)
 {
@@ -460,6 +473,8 @@ int main(int argc, char *argv[])
         }
     }
 
+    LineReporter reporter;
+    Reporter::install(&reporter);
     int status = 0;
     if (request.command == QLatin1String("day") || request.command == QLatin1String("days"))
         status = runDayCommand(request);
@@ -474,5 +489,6 @@ int main(int argc, char *argv[])
 
     YearContext::release();
     DbConnection::release();
+    Reporter::install(nullptr);
     return flushedOutput(status);
 }

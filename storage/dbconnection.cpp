@@ -1,6 +1,7 @@
 #include "dbconnection.h"
 
 #include "datafolder.h"
+#include "storage/databaseheader.h"
 #include "reporter.h"
 #include "schema.h"
 #include "writetransaction.h"
@@ -69,8 +70,13 @@ bool DbConnection::createConnection()
                "Pastikan permission-nya writeable.\nKlik tombol Cancel untuk keluar."));
         return false;
     }
+    const QString headerProblem = databaseHeaderProblem(path);
+    if (!headerProblem.isEmpty()) {
+        reportOpenFailure(headerProblem);
+        return false;
+    }
     if (!db.open()) {
-        reportOpenFailure(db.lastError());
+        reportOpenFailure(db.lastError().text());
         return false;
     }
     {
@@ -79,7 +85,7 @@ bool DbConnection::createConnection()
             const QSqlError error = readable.lastError();
             readable.finish();
             db.close();
-            reportOpenFailure(error);
+            reportOpenFailure(error.text());
             return false;
         }
     }
@@ -104,11 +110,12 @@ void DbConnection::release()
         QSqlDatabase::removeDatabase(QSqlDatabase::defaultConnection);
 }
 
-void DbConnection::reportOpenFailure(const QSqlError &error)
+void DbConnection::reportOpenFailure(const QString &reason)
 {
+    // The file is named: the driver's words alone do not say which one.
     Reporter::current().report(Reporter::Severity::Critical, tr("Tidak dapat membuka Database"),
                                QStringLiteral("Error, tidak dapat membuka koneksi ke database:\n")
-                                   + error.text()
+                                   + databaseFilePath() + QStringLiteral(": ") + reason
                                    + QStringLiteral("\nKlik tombol Cancel untuk keluar."));
 }
 

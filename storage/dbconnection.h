@@ -59,5 +59,5 @@ public:
     static bool deleteEvent(qint64 id);
 
 private:
-    static void reportOpenFailure(const QSqlError &error);
+    static void reportOpenFailure(const QString &reason);
 };

@@ -4,7 +4,7 @@
 # the command line through its process.
 sd_add_test(tst_storagefaults LIBS sd_storage sd_engine Qt6::Sql)
 target_include_directories(tst_storagefaults PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/support)
-sd_add_test(tst_windowfaults LIBS sd_ui Qt6::Sql SOURCES support/recordinghost.h)
+sd_add_test(tst_windowfaults LIBS sd_ui sd_shell Qt6::Sql SOURCES support/recordinghost.h)
 target_include_directories(tst_windowfaults PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/support)
 if(TARGET sundrela-cli)
     sd_add_test(tst_clifaults LIBS Qt6::Core Qt6::Sql PkgConfig::LIBICAL)

@@ -89,6 +89,8 @@ private slots:
     void icsOutputKeepsWhatItWritesTo();
     void fullStandardOutput_data();
     void fullStandardOutput();
+    void cutDatabase_data();
+    void cutDatabase();
 
 private:
     QTemporaryDir m_home;
@@ -192,6 +194,38 @@ void tst_CliFaults::fullStandardOutput()
     QCOMPARE(run.exitCode, 1);
     QVERIFY2(isOneLine(run.err), run.err.constData());
     QVERIFY2(run.err.contains("standard output"), run.err.constData());
+}
+
+void tst_CliFaults::cutDatabase_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::addColumn<QStringList>("arguments");
+    const QList<QStringList> commands = {{"day", "2026-01-01", "--json"},
+                                         {"events", "search", "galungan"},
+                                         {"ics", "2026-01-01", "2026-01-31"}};
+    for (int length : {1, 50, 99, 100, 5000})
+        for (const QStringList &command : commands)
+            QTest::addRow("%d bytes, %s", length, qPrintable(command.first())) << length << command;
+}
+
+void tst_CliFaults::cutDatabase()
+{
+    QFETCH(int, length);
+    QFETCH(QStringList, arguments);
+    QTemporaryDir home;
+    QCOMPARE(runCli({"day", "2026-01-01"}, home.path()).exitCode, 0);
+    const QString folder = home.path() + "/Sundrela/SundrelaRididiri";
+    const QString path = folder + "/events.db";
+    QVERIFY(QFile::resize(path, length));
+    const QByteArray before = contentOf(path);
+
+    const Run run = runCli(arguments, home.path());
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY(run.out.isEmpty());
+    QCOMPARE(run.err.count('\n'), 1);
+    QCOMPARE(run.err.count(QFile::encodeName(path)), 1);
+    QCOMPARE(contentOf(path), before);
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"events.db"});
 }
 
 QTEST_GUILESS_MAIN(tst_CliFaults)

@@ -5,6 +5,8 @@
 #include "temphome.h"
 #include "yearcontext.h"
 
+#include <QDir>
+#include <QFile>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
@@ -47,6 +49,8 @@ private slots:
 
     void deleteTakesTheWholeId_data();
     void deleteTakesTheWholeId();
+    void cutDatabaseStaysAsItWas_data();
+    void cutDatabaseStaysAsItWas();
 
 private:
     QString home() const { return m_home->path(); }
@@ -96,6 +100,56 @@ void tst_StorageFaults::deleteTakesTheWholeId()
     QVERIFY(isStored(1));
     QVERIFY(isStored(105));
     QVERIFY(m_reporter.texts.isEmpty());
+}
+
+void tst_StorageFaults::cutDatabaseStaysAsItWas_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::addColumn<bool>("usable");
+    // An empty file is how SQLite makes a new database (and how a second
+    // program meets one being made): it is set up, there is nothing to lose.
+    QTest::newRow("0 bytes") << 0 << true;
+    QTest::newRow("1 byte") << 1 << false;
+    QTest::newRow("15 bytes, inside the magic text") << 15 << false;
+    QTest::newRow("50 bytes") << 50 << false;
+    QTest::newRow("99 bytes") << 99 << false;
+    QTest::newRow("100 bytes, the header only") << 100 << false;
+    QTest::newRow("4096 bytes, the first page") << 4096 << false;
+    QTest::newRow("20000 bytes") << 20000 << false;
+}
+
+void tst_StorageFaults::cutDatabaseStaysAsItWas()
+{
+    QFETCH(int, length);
+    QFETCH(bool, usable);
+    QVERIFY(DbConnection::instance().isOpen());
+    const QString path = DbConnection::databaseFilePath();
+    YearContext::release();
+    DbConnection::release();
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.resize(length));
+    file.close();
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+
+    QCOMPARE(DbConnection::instance().isOpen(), usable);
+    if (usable) {
+        QVERIFY(m_reporter.texts.isEmpty());
+        QCOMPARE(scalar(QStringLiteral("select count(*) from Events")), 163);
+        return;
+    }
+    QCOMPARE(m_reporter.texts.size(), 1);
+    QCOMPARE(m_reporter.titles.first(), QStringLiteral("Tidak dapat membuka Database"));
+    QVERIFY2(m_reporter.texts.first().contains(path), qPrintable(m_reporter.texts.first()));
+    DbConnection::release();
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
+    // No journal or other file is left beside it.
+    QCOMPARE(QDir(DbConnection::dataFolderPath())
+                 .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{"events.db"});
 }
 
 QTEST_GUILESS_MAIN(tst_StorageFaults)

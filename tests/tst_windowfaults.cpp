@@ -1,10 +1,12 @@
 #include "dbconnection.h"
 #include "eventpage.h"
 #include "homedatabase.h"
+#include "messageboxreporter.h"
 #include "modalbox.h"
 #include "recordinghost.h"
 #include "sqlscalar.h"
 
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlQuery>
@@ -47,6 +49,8 @@ private slots:
 
     void eventPageDeletesTheChosenEvent_data();
     void eventPageDeletesTheChosenEvent();
+    void cutDatabaseShowsOneBox_data();
+    void cutDatabaseShowsOneBox();
 
 private:
     testhome::HomeDatabase database;
@@ -91,6 +95,46 @@ void tst_WindowFaults::eventPageDeletesTheChosenEvent()
     QVERIFY(!isStored(id));
     QVERIFY(isStored(1));
     QVERIFY(isStored(105));
+}
+
+void tst_WindowFaults::cutDatabaseShowsOneBox_data()
+{
+    QTest::addColumn<int>("length");
+    for (int length : {1, 50, 99, 100, 5000})
+        QTest::addRow("%d bytes", length) << length;
+}
+
+void tst_WindowFaults::cutDatabaseShowsOneBox()
+{
+    QFETCH(int, length);
+    QTemporaryDir home;
+    testhome::useHome(home.path());
+    QVERIFY(DbConnection::instance().isOpen());
+    const QString path = DbConnection::databaseFilePath();
+    testhome::useHome(home.path());
+    QVERIFY(QFile::resize(path, length));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+
+    // As the program starts: boxes for what storage reports.
+    MessageBoxReporter boxes;
+    Reporter::install(&boxes);
+    const auto seen = testui::answerNextBoxes({QMessageBox::Cancel, QMessageBox::Cancel});
+    const bool open = DbConnection::instance().isOpen();
+    QTest::qWait(300); // time for a second box, if one came
+    Reporter::install(&database.reporter);
+    testhome::useHome(database.home.path());
+    QVERIFY(DbConnection::instance().isOpen());
+
+    QVERIFY(!open); // the program ends with exit code 1
+    QVERIFY(seen->at(0).shown);
+    QCOMPARE(seen->at(0).icon, QMessageBox::Critical);
+    QVERIFY2(seen->at(0).text.contains(path), qPrintable(seen->at(0).text));
+    QVERIFY(!seen->at(1).shown);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
 }
 
 QTEST_MAIN(tst_WindowFaults)
