@@ -20,11 +20,13 @@ QString databaseHeaderProblem(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         return QString(); // SQLite's own open failure says why
     const QByteArray head = file.read(HeaderSize);
+    // A whole header is left to SQLite, which names what is wrong with it.
+    if (head.size() >= HeaderSize)
+        return QString();
     if (head.size() >= MagicSize && !head.startsWith(QByteArray(Magic, MagicSize)))
-        return QCoreApplication::translate("DbConnection", "bukan file database SQLite");
-    if (head.size() < HeaderSize)
-        return QCoreApplication::translate("DbConnection",
-                                           "file terpotong di dalam header-nya (%1 byte)")
-            .arg(head.size());
-    return QString();
+        return QCoreApplication::translate("DbConnection", "file is not a database");
+    return QCoreApplication::translate("DbConnection",
+                                       "file is not a database: cut short inside its header "
+                                       "(%1 bytes)")
+        .arg(head.size());
 }
