@@ -41,13 +41,14 @@ QByteArray icalText(icalcomponent *component)
     return bytes;
 }
 
-icaltimetype icalDate(const QDate &date)
+// libical's own date values turn years after 3000 into 00000000T000000 and
+// write 0001-01-01 without VALUE=DATE; a property parsed from its text keeps
+// every date from 0001 to 9999.
+icalproperty *dateProperty(const char *name, const QDate &date)
 {
-    icaltimetype time = icaltime_null_date();
-    time.year = date.year();
-    time.month = date.month();
-    time.day = date.day();
-    return time;
+    const QByteArray text =
+        QByteArray(name) + ";VALUE=DATE:" + date.toString(QStringLiteral("yyyyMMdd")).toLatin1();
+    return icalproperty_new_from_string(text.constData());
 }
 
 // An all-day, transparent entry: it marks the day without making the user
@@ -58,8 +59,11 @@ Component allDayEntry(const QDate &date, const QString &uid, const QString &summ
     Component entry(icalcomponent_new(ICAL_VEVENT_COMPONENT));
     icalcomponent_add_property(entry.get(), icalproperty_new_uid(uid.toUtf8().constData()));
     icalcomponent_add_property(entry.get(), icalproperty_new_dtstamp(stamp));
-    icalcomponent_add_property(entry.get(), icalproperty_new_dtstart(icalDate(date)));
-    icalcomponent_add_property(entry.get(), icalproperty_new_dtend(icalDate(date.addDays(1))));
+    icalcomponent_add_property(entry.get(), dateProperty("DTSTART", date));
+    // Without an end an all-day entry lasts its day (RFC 5545 3.6.1): the day
+    // after 9999-12-31 has no four-digit year.
+    if (date.addDays(1).year() <= 9999)
+        icalcomponent_add_property(entry.get(), dateProperty("DTEND", date.addDays(1)));
     icalcomponent_add_property(entry.get(),
                                icalproperty_new_summary(summary.toUtf8().constData()));
     icalcomponent_add_property(entry.get(), icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));

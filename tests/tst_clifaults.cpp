@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -91,6 +92,8 @@ private slots:
     void fullStandardOutput();
     void cutDatabase_data();
     void cutDatabase();
+    void icsDatesOfEveryYear_data();
+    void icsDatesOfEveryYear();
 
 private:
     QTemporaryDir m_home;
@@ -226,6 +229,60 @@ void tst_CliFaults::cutDatabase()
     QCOMPARE(run.err.count(QFile::encodeName(path)), 1);
     QCOMPARE(contentOf(path), before);
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"events.db"});
+}
+
+void tst_CliFaults::icsDatesOfEveryYear_data()
+{
+    QTest::addColumn<QDate>("from");
+    QTest::addColumn<QDate>("to");
+    QTest::newRow("across 3000/3001") << QDate(3000, 12, 30) << QDate(3001, 1, 2);
+    QTest::newRow("3001-06-01") << QDate(3001, 6, 1) << QDate(3001, 6, 1);
+    QTest::newRow("0001-01-01, the first day") << QDate(1, 1, 1) << QDate(1, 1, 3);
+    QTest::newRow("9999-12-31, the last day") << QDate(9999, 12, 29) << QDate(9999, 12, 31);
+    QTest::newRow("2026, the stored years") << QDate(2026, 1, 1) << QDate(2026, 1, 3);
+}
+
+// Every day gets its Balinese date entry; each entry is parsed back by
+// libical as an all-day date on its day.
+void tst_CliFaults::icsDatesOfEveryYear()
+{
+    QFETCH(QDate, from);
+    QFETCH(QDate, to);
+    const Run run = runCli({"ics", from.toString(Qt::ISODate), to.toString(Qt::ISODate),
+                            "--balinese-dates"},
+                           m_home.path());
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.err.isEmpty(), run.err.constData());
+    for (const QByteArray &line : run.out.split('\n')) {
+        if (line.startsWith("DTSTART") || line.startsWith("DTEND"))
+            QVERIFY2(line.contains(";VALUE=DATE:"), line.constData());
+    }
+
+    icalcomponent *calendar = icalparser_parse_string(run.out.constData());
+    QVERIFY(calendar);
+    QSet<QDate> days;
+    for (icalcomponent *c = icalcomponent_get_first_component(calendar, ICAL_VEVENT_COMPONENT); c;
+         c = icalcomponent_get_next_component(calendar, ICAL_VEVENT_COMPONENT)) {
+        const icaltimetype start = icalcomponent_get_dtstart(c);
+        const QDate day(start.year, start.month, start.day);
+        QVERIFY2(start.is_date && day >= from && day <= to,
+                 icalcomponent_as_ical_string(c));
+        if (QString::fromUtf8(icalcomponent_get_uid(c)).startsWith("day-"))
+            days.insert(day);
+        // An all-day date without an end lasts that day (RFC 5545 3.6.1):
+        // the day after 9999-12-31 has no four-digit year.
+        icalproperty *end = icalcomponent_get_first_property(c, ICAL_DTEND_PROPERTY);
+        if (day == QDate(9999, 12, 31)) {
+            QVERIFY(!end);
+            continue;
+        }
+        QVERIFY(end);
+        const icaltimetype endTime = icalproperty_get_dtend(end);
+        QVERIFY(endTime.is_date);
+        QCOMPARE(QDate(endTime.year, endTime.month, endTime.day), day.addDays(1));
+    }
+    icalcomponent_free(calendar);
+    QCOMPARE(days.size(), from.daysTo(to) + 1);
 }
 
 QTEST_GUILESS_MAIN(tst_CliFaults)
