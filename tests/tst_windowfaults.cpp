@@ -1,12 +1,17 @@
+#include "calendar.h"
+#include "datafolder.h"
 #include "dbconnection.h"
 #include "eventpage.h"
 #include "homedatabase.h"
 #include "messageboxreporter.h"
 #include "modalbox.h"
 #include "recordinghost.h"
+#include "settings.h"
 #include "sqlscalar.h"
 
 #include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlQuery>
@@ -51,6 +56,8 @@ private slots:
     void eventPageDeletesTheChosenEvent();
     void cutDatabaseShowsOneBox_data();
     void cutDatabaseShowsOneBox();
+    void storedSizeFitsTheScreen_data();
+    void storedSizeFitsTheScreen();
 
 private:
     testhome::HomeDatabase database;
@@ -135,6 +142,38 @@ void tst_WindowFaults::cutDatabaseShowsOneBox()
     QVERIFY(!seen->at(1).shown);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), before);
+}
+
+void tst_WindowFaults::storedSizeFitsTheScreen_data()
+{
+    QTest::addColumn<QSize>("stored");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("the default") << QSize(529, 563) << true;
+    QTest::newRow("100000 x 100000") << QSize(100000, 100000) << false;
+    QTest::newRow("wide only") << QSize(100000, 400) << false;
+    QTest::newRow("tall only") << QSize(400, 100000) << false;
+    QTest::newRow("negative") << QSize(-500, -500) << false;
+    QTest::newRow("tiny") << QSize(1, 1) << false;
+}
+
+void tst_WindowFaults::storedSizeFitsTheScreen()
+{
+    QFETCH(QSize, stored);
+    QFETCH(bool, kept);
+    {
+        Settings settings(settingsFilePath());
+        settings.setValue("Calendar/Size", stored);
+        settings.setValue("Calendar/Position", QPoint(40, 40));
+    }
+    Calendar window;
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    QVERIFY2(window.width() <= area.width() && window.height() <= area.height(),
+             qPrintable(QStringLiteral("%1 x %2").arg(window.width()).arg(window.height())));
+    // Small enough to be used: the corner can still enlarge it.
+    QVERIFY(window.width() >= 305 && window.height() >= 225);
+    if (kept)
+        QCOMPARE(window.size(), stored);
+    QVERIFY(area.intersects(window.geometry()));
 }
 
 QTEST_MAIN(tst_WindowFaults)
