@@ -22,6 +22,7 @@
 #include "sddate.h"
 #include "placeholders.h"
 #include "reporter.h"
+#include "storage/lockwait.h"
 #include "terminalprogress.h"
 #include "yearcontext.h"
 
@@ -475,6 +476,12 @@ int main(int argc, char *argv[])
 
     LineReporter reporter;
     Reporter::install(&reporter);
+    LockWait::setNotice([](const QString &file, int maxWaitMs) {
+        std::fprintf(stderr,
+                     "sundrela-cli: waiting for %s, locked by another program "
+                     "(at most %d s; the days are reckoned either way)\n",
+                     qPrintable(file), maxWaitMs / 1000);
+    });
     int status = 0;
     if (request.command == QLatin1String("day") || request.command == QLatin1String("days"))
         status = runDayCommand(request);

@@ -2,6 +2,7 @@
 
 #include "datafolder.h"
 #include "storage/databaseheader.h"
+#include "storage/lockwait.h"
 #include "reporter.h"
 #include "schema.h"
 #include "writetransaction.h"
@@ -19,9 +20,9 @@ bool handleTaken = false;
 constexpr char ReadableTest[] = "PRAGMA schema_version";
 
 // The desktop program and any number of command-line runs share the file: a
-// connection that meets another's write lock waits this long (milliseconds)
-// before its statement fails.
-constexpr char BusyTimeout[] = "QSQLITE_BUSY_TIMEOUT=10000";
+// connection that meets another's lock waits a while before its statement
+// fails (LockWait bounds the waits of writes).
+const QString BusyTimeout = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(LockWait::BusyTimeoutMs);
 
 bool isSetUp(const QSqlDatabase &db)
 {
@@ -61,7 +62,7 @@ bool DbConnection::createConnection()
 
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
     db.setDatabaseName(path);
-    db.setConnectOptions(QLatin1String(BusyTimeout));
+    db.setConnectOptions(BusyTimeout);
 
     if (!ensureDataFolder()) {
         Reporter::current().report(
@@ -96,8 +97,15 @@ bool DbConnection::createConnection()
     // Several processes may meet a new file at once: one of them sets it up,
     // the others find the tables once the lock is theirs.
     WriteTransaction transaction(db);
-    if (!isSetUp(db))
+    if (!isSetUp(db)) {
+        if (!transaction.isActive()) {
+            // Another program is making the file and holds on to it.
+            db.close();
+            reportOpenFailure(tr("database is locked by another program"));
+            return false;
+        }
         Schema::createTablesAndDefaultRows(db);
+    }
     transaction.commit();
     return true;
 }

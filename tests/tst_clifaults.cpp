@@ -4,8 +4,13 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QSet>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include "lockholder.h"
 
 #include <libical/ical.h>
 
@@ -94,6 +99,8 @@ private slots:
     void cutDatabase();
     void icsDatesOfEveryYear_data();
     void icsDatesOfEveryYear();
+    void waitsBehindAHeldLock_data();
+    void waitsBehindAHeldLock();
 
 private:
     QTemporaryDir m_home;
@@ -283,6 +290,77 @@ void tst_CliFaults::icsDatesOfEveryYear()
     }
     icalcomponent_free(calendar);
     QCOMPARE(days.size(), from.daysTo(to) + 1);
+}
+
+void tst_CliFaults::waitsBehindAHeldLock_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("releaseAfter"); // ms; -1: held to the end
+    QTest::addColumn<bool>("waits");
+    // Three years missing from the file, each to be stored under the lock.
+    const QStringList missingYears = {"days", "3001-01-01", "3003-12-31", "--json"};
+    QTest::newRow("held throughout") << missingYears << -1 << true;
+    QTest::newRow("released after 4 s") << missingYears << 4000 << true;
+    // A stored year is only read: the lock is no reason to wait.
+    QTest::newRow("stored year") << QStringList{"days", "2026-01-01", "2026-12-31", "--json"} << -1
+                                 << false;
+    QTest::newRow("events month") << QStringList{"events", "month", "2026-03"} << -1 << false;
+}
+
+// Times are measured from the start of the run; the longest wait is what a
+// user meets: the figure printed with -v2.
+void tst_CliFaults::waitsBehindAHeldLock()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, releaseAfter);
+    QFETCH(bool, waits);
+    QTemporaryDir home;
+    QCOMPARE(runCli({"day", "2026-01-01"}, home.path()).exitCode, 0);
+    const Run free = runCli(arguments, home.path());
+    QCOMPARE(free.exitCode, 0);
+    QTemporaryDir other; // the same years again, missing again
+    QCOMPARE(runCli({"day", "2026-01-01"}, other.path()).exitCode, 0);
+    const QString file = other.path() + "/Sundrela/SundrelaRididiri/events.db";
+
+    testlock::LockHolder holder;
+    QVERIFY(holder.hold(file));
+    if (releaseAfter >= 0)
+        QTimer::singleShot(releaseAfter, [&holder] { holder.release(); });
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("HOME", other.path());
+    process.setProcessEnvironment(environment);
+    QElapsedTimer clock;
+    clock.start();
+    process.start(QStringLiteral(SD_CLI_PATH), arguments);
+    QTRY_VERIFY_WITH_TIMEOUT(process.state() == QProcess::NotRunning, 60000);
+    const qint64 took = clock.elapsed();
+    holder.release();
+    qInfo("%s took %lld ms behind the lock", qPrintable(arguments.join(' ')), took);
+
+    QCOMPARE(process.exitCode(), 0);
+    QCOMPARE(process.readAllStandardOutput(), free.out);
+    const QByteArray err = process.readAllStandardError();
+    if (!waits) {
+        QVERIFY2(err.isEmpty(), err.constData());
+        QVERIFY(took < 5000);
+        return;
+    }
+    // Said once, naming the file and the longest wait.
+    QVERIFY2(isOneLine(err), err.constData());
+    QVERIFY2(err.contains(QFile::encodeName(file)) && err.contains("10 s"), err.constData());
+    QVERIFY2(took < 14000, qPrintable(QString::number(took)));
+    if (releaseAfter >= 0) {
+        QVERIFY(took < releaseAfter + 3000);
+        // Once the lock was free the years were stored.
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "check");
+        db.setDatabaseName(file);
+        QVERIFY(db.open());
+        QSqlQuery query(db);
+        QVERIFY(query.exec("select count(*) from PivotSasih where year between 3001 and 3003"));
+        QVERIFY(query.next());
+        QCOMPARE(query.value(0).toInt(), 3);
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_CliFaults)
