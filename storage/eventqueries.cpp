@@ -6,6 +6,7 @@
 #include "dbconnection.h"
 
 #include "reporter.h"
+#include "storage/lockwait.h"
 #include "sddate.h"
 
 #include <QDate>
@@ -237,7 +238,7 @@ int DbConnection::searchPageCount(const QString &text, int pageSize)
     return (count + pageSize - 1) / pageSize;
 }
 
-bool DbConnection::saveEvent(const Event &event)
+bool DbConnection::saveEvent(const Event &event, bool *locked)
 {
     const bool insert = event.id() == Event::Unset;
     QSqlQuery query;
@@ -275,7 +276,10 @@ bool DbConnection::saveEvent(const Event &event)
         query.bindValue(position, event.id());
 
     if (!query.exec()) {
-        reportFailure(Reporter::Severity::Critical, query);
+        if (locked)
+            *locked = LockWait::isLocked(query.lastError());
+        if (!locked || !*locked)
+            reportFailure(Reporter::Severity::Critical, query);
         return false;
     }
     return true;

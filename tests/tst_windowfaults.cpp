@@ -1,15 +1,21 @@
 #include "calendar.h"
 #include "datafolder.h"
 #include "dbconnection.h"
+#include "eventaddedit.h"
 #include "eventpage.h"
 #include "homedatabase.h"
+#include "lockholder.h"
 #include "messageboxreporter.h"
 #include "modalbox.h"
 #include "recordinghost.h"
 #include "settings.h"
+#include "storage/lockwait.h"
 #include "sqlscalar.h"
 
+#include <QComboBox>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QTimer>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QLineEdit>
@@ -58,6 +64,9 @@ private slots:
     void cutDatabaseShowsOneBox();
     void storedSizeFitsTheScreen_data();
     void storedSizeFitsTheScreen();
+    void saveBehindAHeldLock_data();
+    void saveBehindAHeldLock();
+    void missingYearBehindAHeldLock();
 
 private:
     testhome::HomeDatabase database;
@@ -174,6 +183,108 @@ void tst_WindowFaults::storedSizeFitsTheScreen()
     if (kept)
         QCOMPARE(window.size(), stored);
     QVERIFY(area.intersects(window.geometry()));
+}
+
+void tst_WindowFaults::saveBehindAHeldLock_data()
+{
+    QTest::addColumn<int>("releaseAfter"); // ms; -1: held to the end
+    QTest::newRow("released after 3 s") << 3000;
+    QTest::newRow("held throughout") << -1;
+}
+
+// The longest the event loop stands still is measured by a 20 ms timer: the
+// window's longest freeze behind the lock, printed with the test.
+void tst_WindowFaults::saveBehindAHeldLock()
+{
+    QFETCH(int, releaseAfter);
+    RecordingHost host;
+    EventAddEdit form(&host, &host);
+    form.initCreateEvent(&host);
+    const QString nama = QStringLiteral("Menunggu kunci %1").arg(releaseAfter);
+    form.findChild<QLineEdit *>("namaEdit")->setText(nama);
+    auto *wuku = form.findChild<QComboBox *>("wukuCombo");
+    wuku->setCurrentIndex(wuku->findData(10));
+    auto *save = form.findChild<QPushButton *>("saveButton");
+    const int before = scalar(QStringLiteral("select count(*) from Events"));
+
+    testlock::LockHolder holder;
+    QVERIFY(holder.hold(DbConnection::databaseFilePath()));
+    if (releaseAfter >= 0)
+        QTimer::singleShot(releaseAfter, [&holder] { holder.release(); });
+    QElapsedTimer clock;
+    QElapsedTimer sinceTick;
+    qint64 longestFreeze = 0;
+    QTimer ticks;
+    ticks.setInterval(20);
+    connect(&ticks, &QTimer::timeout, [&] {
+        longestFreeze = qMax(longestFreeze, sinceTick.restart());
+    });
+    // The answers wait five seconds for a box: armed shortly before the
+    // save gives up.
+    std::shared_ptr<std::vector<testui::BoxSeen>> boxes =
+        std::make_shared<std::vector<testui::BoxSeen>>(2);
+    QTimer::singleShot(releaseAfter >= 0 ? 0 : 8000, [&boxes] {
+        boxes = testui::answerNextBoxes({QMessageBox::Ok, QMessageBox::Ok});
+    });
+    clock.start();
+    sinceTick.start();
+    ticks.start();
+    QTest::mouseClick(save, Qt::LeftButton);
+    longestFreeze = qMax(longestFreeze, sinceTick.elapsed());
+    // Busy while it waits; the typed name stays.
+    QVERIFY(!save->isEnabled());
+    QCOMPARE(form.findChild<QLineEdit *>("namaEdit")->text(), nama);
+    QTRY_VERIFY_WITH_TIMEOUT(save->isEnabled(), 20000);
+    const qint64 took = clock.elapsed();
+    QTest::qWait(300); // time for a second box, if one came
+    ticks.stop();
+    holder.release();
+    qInfo("save took %lld ms behind the lock; the event loop stood still at most %lld ms", took,
+          longestFreeze);
+
+    QVERIFY(longestFreeze < 500);
+    QVERIFY(database.reporter.texts.isEmpty());
+    if (releaseAfter >= 0) {
+        QVERIFY(took < releaseAfter + 1000);
+        QVERIFY(!boxes->at(0).shown);
+        QCOMPARE(scalar(QStringLiteral("select count(*) from Events")), before + 1);
+        QCOMPARE(host.calls, QStringList{"toggleCurrentPage"});
+        return;
+    }
+    QVERIFY(took < 12000);
+    QVERIFY(boxes->at(0).shown);
+    QVERIFY(!boxes->at(1).shown);
+    QCOMPARE(boxes->at(0).icon, QMessageBox::Critical);
+    QVERIFY2(boxes->at(0).text.contains(DbConnection::databaseFilePath())
+                 && boxes->at(0).text.contains(QStringLiteral("dikunci")),
+             qPrintable(boxes->at(0).text));
+    QCOMPARE(form.findChild<QLineEdit *>("namaEdit")->text(), nama);
+    QCOMPARE(wuku->currentData().toInt(), 10);
+    QCOMPARE(scalar(QStringLiteral("select count(*) from Events")), before);
+    QVERIFY(host.calls.isEmpty());
+}
+
+// A year missing from the file is reckoned at once; storing it waits as
+// long as the program allows the window (its main sets one second).
+void tst_WindowFaults::missingYearBehindAHeldLock()
+{
+    LockWait::setMaxWait(1000);
+    testlock::LockHolder holder;
+    QVERIFY(holder.hold(DbConnection::databaseFilePath()));
+    QElapsedTimer clock;
+    clock.start();
+    const SdDate first = testhome::dayOf(QDate(3050, 6, 1));
+    const qint64 firstYear = clock.restart();
+    const SdDate second = testhome::dayOf(QDate(3051, 6, 1));
+    const qint64 secondYear = clock.elapsed();
+    holder.release();
+    LockWait::setMaxWait(LockWait::BusyTimeoutMs);
+    qInfo("years behind the lock: %lld ms, then %lld ms", firstYear, secondYear);
+    QVERIFY(firstYear < 1500);
+    QVERIFY(secondYear < 500); // the lock is taken as held on: no second wait
+    QCOMPARE(first.date(), QDate(3050, 6, 1));
+    QVERIFY(first.wuku() >= 0 && second.wuku() >= 0);
+    QVERIFY(database.reporter.texts.isEmpty());
 }
 
 QTEST_MAIN(tst_WindowFaults)

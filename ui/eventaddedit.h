@@ -10,6 +10,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class RetryingWrite;
 class SdDate;
 class TextEdit;
 
@@ -53,6 +54,9 @@ private:
     QString validationError() const;
     Event eventFromForm() const;
     void leave();
+    // While a save waits for another program's lock: busy, input kept.
+    void setWaiting(bool on);
+    void saveFinished(bool written, bool gaveUp);
 
     qint64 editId = -1;
     QLabel *titleLabel;
@@ -79,5 +83,6 @@ private:
     QLineEdit *tahunCakaEdit;
     QPushButton *saveButton;
     QPushButton *cancelButton;
+    RetryingWrite *saving;
     QWidget *caller = nullptr;
 };
