@@ -56,6 +56,7 @@ class tst_WindowFaults : public QObject
 
 private slots:
     void initTestCase();
+    void init();
     void cleanup();
 
     void eventPageDeletesTheChosenEvent_data();
@@ -75,6 +76,12 @@ private:
 void tst_WindowFaults::initTestCase()
 {
     QVERIFY(database.open());
+}
+
+void tst_WindowFaults::init()
+{
+    // A closed window lets go of the database: the next test opens it again.
+    QVERIFY(DbConnection::instance().isOpen());
 }
 
 void tst_WindowFaults::cleanup()
