@@ -22,6 +22,7 @@
 #include "sddate.h"
 #include "placeholders.h"
 #include "reporter.h"
+#include "cli/visibletext.h"
 #include "storage/lockwait.h"
 #include "terminalprogress.h"
 #include "yearcontext.h"
@@ -39,6 +40,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <string>
 
 namespace {
@@ -58,11 +60,15 @@ const char Usage[] =
     "  days FROM TO [--json]     every day from FROM to TO inclusive (YYYY-MM-DD);\n"
     "                            with --json one JSON object per line\n"
     "    --csv                   (day, days) a header row, then one row a day with\n"
-    "                            the JSON keys; lists joined with \"; \" (RFC 4180)\n"
+    "                            the JSON keys; lists joined with \"; \" (RFC 4180);\n"
+    "                            a text cell that begins with =, +, - or @ gets a\n"
+    "                            leading ' so that spreadsheets take it as text\n"
     "    --fields a,b,c          (day, days) only these keys, in this order\n"
     "  events search TEXT [--page N] [--json]\n"
     "                            the stored events whose name or description holds\n"
-    "                            TEXT (any case), ten a page, with the page count\n"
+    "                            TEXT (any case; % and _ are themselves), ten a\n"
+    "                            page, with the page count; a TEXT that begins\n"
+    "                            with - goes after --\n"
     "  events month YYYY-MM [--json]\n"
     "                            every event of the month, day by day\n"
     "  ics FROM TO [--output FILE] [--holy-days | --own-events] [--balinese-dates]\n"
@@ -77,7 +83,8 @@ const char Usage[] =
     "A long range (days, ics) shows its progress on stderr when stderr is a\n"
     "terminal, and nothing otherwise.\n"
     "\n"
-    "Readable output shows names. JSON gives every code with its name beside\n"
+    "Readable output shows names, a control character in one as \\n, \\r, \\t,\n"
+    "\\0 or \\xHH. JSON gives every code with its name beside\n"
     "it (\"wuku\" and \"wukuName\", ...): wewaran by urip (Dadi = 18), wuku\n"
     "0..29 (0 = Sinta), sasih months 1..14 and 21..33, -1 = none; \"dewasa\"\n"
     "lists the ala ayuning dewasa items of the day as {\"index\", \"name\"},\n"
@@ -242,7 +249,7 @@ int runSearch(const QString &text, int page, bool json)
         out.write(QStringLiteral("%1. [%2] %3 | %4\n")
                       .arg((page - 1) * PageSize + i + 1)
                       .arg(e.id())
-                      .arg(e.nama(), e.deskripsi())
+                      .arg(visibleText(e.nama()), visibleText(e.deskripsi()))
                       .toUtf8());
     }
     return 0;
@@ -273,7 +280,7 @@ int runMonth(const QDate &first, bool json)
                             .arg(date.day())
                             .arg(QLocale().monthName(date.month()))
                             .arg(date.year())
-                            .arg(nama);
+                            .arg(visibleText(nama));
             }
         }
     }
@@ -437,9 +444,12 @@ int main(int argc, char *argv[])
     }
 
     Request request;
+    bool optionsEnded = false;
     for (int i = 0; i < arguments.size(); ++i) {
         const QString &argument = arguments.at(i);
-        if (argument == QLatin1String("--json")) {
+        if (optionsEnded && !request.command.isEmpty()) {
+            request.operands << argument;
+        } else if (argument == QLatin1String("--json")) {
             request.json = true;
         } else if (argument == QLatin1String("--csv")) {
             request.csv = true;
@@ -461,11 +471,16 @@ int main(int argc, char *argv[])
             request.balineseDates = true;
         } else if (argument == QLatin1String("--page")) {
             bool ok = false;
-            const int page = arguments.value(++i).toInt(&ok);
+            const QString text = arguments.value(++i);
+            const qlonglong page = text.toLongLong(&ok);
             if (!ok || page < 1)
                 return badInput(QStringLiteral("--page takes a page number from 1"));
-            request.page = page;
-        } else if (argument.startsWith(QLatin1Char('-'))) {
+            if (page > std::numeric_limits<int>::max())
+                return badInput(QStringLiteral("--page %1 is out of range").arg(text));
+            request.page = int(page);
+        } else if (argument == QLatin1String("--") && !optionsEnded) {
+            optionsEnded = true; // what follows is operands, even "-x"
+        } else if (!optionsEnded && argument.startsWith(QLatin1Char('-'))) {
             return badInput(QStringLiteral("unknown option '%1' (see --help)").arg(argument));
         } else if (request.command.isEmpty()) {
             request.command = argument;

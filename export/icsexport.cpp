@@ -41,6 +41,13 @@ QByteArray icalText(icalcomponent *component)
     return bytes;
 }
 
+// libical takes C strings: a NUL inside a name would end it there. Only the
+// NUL is dropped; the text after it stays.
+QByteArray cText(QString text)
+{
+    return text.remove(QChar(0)).toUtf8();
+}
+
 // libical's own date values turn years after 3000 into 00000000T000000 and
 // write 0001-01-01 without VALUE=DATE; a property parsed from its text keeps
 // every date from 0001 to 9999.
@@ -65,7 +72,7 @@ Component allDayEntry(const QDate &date, const QString &uid, const QString &summ
     if (date.addDays(1).year() <= 9999)
         icalcomponent_add_property(entry.get(), dateProperty("DTEND", date.addDays(1)));
     icalcomponent_add_property(entry.get(),
-                               icalproperty_new_summary(summary.toUtf8().constData()));
+                               icalproperty_new_summary(cText(summary).constData()));
     icalcomponent_add_property(entry.get(), icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
     return entry;
 }
@@ -191,7 +198,7 @@ bool IcsExport::write(QIODevice &out)
             const QString description = expandPlaceholders(event.deskripsi(), day);
             if (!description.isEmpty())
                 icalcomponent_add_property(
-                    entry.get(), icalproperty_new_description(description.toUtf8().constData()));
+                    entry.get(), icalproperty_new_description(cText(description).constData()));
             // One property a category: a comma inside a name stays a comma.
             for (const QString &category :
                  {tipeEventName(event.tipeEvent()), tipeLiburName(event.tipeLibur())})

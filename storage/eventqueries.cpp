@@ -25,9 +25,9 @@ constexpr char WhereDay[] = " where (TahunCaka = -1 or TahunCaka=:tahunCaka) and
 
 constexpr char WhereRange[] = " where  (TahunMasehi=-1 OR TahunMasehi IN (:paramTahunMasehi)) AND  (BulanMasehi=-1 OR BulanMasehi IN (:paramBulanMasehi)) AND  (TanggalMasehi=-1 OR TanggalMasehi IN (:paramTanggalMasehi)) AND (TahunCaka=-1 OR TahunCaka IN (:paramTahunCaka)) AND  (BulanCaka=-1 OR BulanCaka IN (:paramBulanCaka)) AND  (TanggalCaka=-1 OR TanggalCaka IN (:paramTanggalCaka)) AND (Wuku=-1 OR Wuku IN (:paramWuku)) ";
 
-constexpr char WhereSearch[] = " where upper(Nama) like upper(:nama) or upper(Deskripsi) like upper(:deskripsi) limit ";
+constexpr char WhereSearch[] = " where upper(Nama) like upper(:nama) escape '\\' or upper(Deskripsi) like upper(:deskripsi) escape '\\' limit ";
 
-constexpr char CountSearch[] = "Select count(*) from Events where upper(Nama) like upper(:nama) or upper(Deskripsi) like upper(:deskripsi)";
+constexpr char CountSearch[] = "Select count(*) from Events where upper(Nama) like upper(:nama) escape '\\' or upper(Deskripsi) like upper(:deskripsi) escape '\\'";
 
 constexpr char InsertEvent[] = "INSERT INTO EVENTS(Nama, Deskripsi, TipeEvent, TipeLibur, TanggalMasehi, BulanMasehi, TahunMasehi,EkaWara, DwiWara, TriWara, CaturWara, PancaWara, SadWara, SaptaWara, AstaWara, SangaWara, DasaWara, Wuku, TanggalCaka, TipeCaka, BulanCaka, TahunCaka) VALUES(:Nama, :Deskripsi, :TipeEvent, :TipeLibur, :TanggalMasehi, :BulanMasehi, :TahunMasehi,:EkaWara, :DwiWara, :TriWara, :CaturWara, :PancaWara, :SadWara, :SaptaWara, :AstaWara, :SangaWara, :DasaWara, :Wuku, :TanggalCaka, :TipeCaka, :BulanCaka, :TahunCaka)";
 
@@ -91,8 +91,13 @@ QList<Event> readEvents(QSqlQuery &query)
     return events;
 }
 
-void bindSearchText(QSqlQuery &query, const QString &text)
+void bindSearchText(QSqlQuery &query, const QString &typed)
 {
+    // What the user typed is matched as typed: % and _ are no wildcards.
+    QString text = typed;
+    text.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+    text.replace(QLatin1Char('%'), QLatin1String("\\%"));
+    text.replace(QLatin1Char('_'), QLatin1String("\\_"));
     // The second pattern is wrapped once more; under LIKE both mean "holds".
     query.bindValue(QStringLiteral(":nama"), QString(QLatin1Char('%') + text + QLatin1Char('%')));
     query.bindValue(QStringLiteral(":deskripsi"),

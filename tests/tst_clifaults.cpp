@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSet>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -101,6 +102,8 @@ private slots:
     void icsDatesOfEveryYear();
     void waitsBehindAHeldLock_data();
     void waitsBehindAHeldLock();
+    void hostileText_data();
+    void hostileText();
 
 private:
     QTemporaryDir m_home;
@@ -361,6 +364,96 @@ void tst_CliFaults::waitsBehindAHeldLock()
         QVERIFY(query.next());
         QCOMPARE(query.value(0).toInt(), 3);
     }
+}
+
+// Events whose names a spreadsheet, a terminal or a calendar could misread.
+void tst_CliFaults::hostileText_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QStringList>("present"); // in stdout, or stderr on failure
+    QTest::addColumn<QStringList>("absent");  // as a line of its own in stdout
+    const QString home = m_home.path();
+    QTest::newRow("search %") << QStringList{"events", "search", "%"} << 0
+                              << QStringList{"page 1 of 1", "Diskon 50% hari ini"}
+                              << QStringList{"2. "};
+    QTest::newRow("search _") << QStringList{"events", "search", "_"} << 0
+                              << QStringList{"page 1 of 1", "nama_berkas"} << QStringList{"2. "};
+    QTest::newRow("search -x after --") << QStringList{"events", "search", "--", "-x"} << 0
+                                        << QStringList{"page 1 of 1", "Potong -x"} << QStringList{"2. "};
+    QTest::newRow("line breaks in a name, search")
+        << QStringList{"events", "search", "Baris"} << 0 << QStringList{"Baris\\nPalsu\\r\\0x"}
+        << QStringList{"Palsu", "x", "Palsu\\r\\0x"};
+    QTest::newRow("line breaks in a name, month")
+        << QStringList{"events", "month", "2026-05"} << 0 << QStringList{"Baris\\nPalsu"}
+        << QStringList{"Palsu", "x"};
+    QTest::newRow("line breaks in a name, day")
+        << QStringList{"day", "2026-05-05"} << 0 << QStringList{"Baris\\nPalsu"}
+        << QStringList{"Palsu", "x"};
+    // libical drops the CR itself; the NUL would have ended the name.
+    QTest::newRow("NUL in a name, ics")
+        << QStringList{"ics", "2026-05-05", "2026-05-05"} << 0
+        << QStringList{"SUMMARY:Baris\\nPalsux\r\n"} << QStringList{};
+    QTest::newRow("formula in a CSV cell")
+        << QStringList{"day", "2026-05-07", "--csv", "--fields", "date,pawukonDay,events"} << 0
+        << QStringList{"2026-05-07,", ",\"'=HYPERLINK(\"\"x\"\")\""} << QStringList{};
+    QTest::newRow("page out of range")
+        << QStringList{"events", "search", "a", "--page", "99999999999"} << 2
+        << QStringList{"99999999999", "out of range"} << QStringList{};
+    QTest::newRow("output folder missing")
+        << QStringList{"ics", "2026-01-01", "2026-01-02", "--output", home + "/no/such/x.ics"} << 1
+        << QStringList{home + "/no/such/x.ics"} << QStringList{};
+}
+
+void tst_CliFaults::hostileText()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QStringList, present);
+    QFETCH(QStringList, absent);
+    const QString file = m_home.path() + "/Sundrela/SundrelaRididiri/events.db";
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "hostile");
+        db.setDatabaseName(file);
+        QVERIFY(db.open());
+        QSqlQuery query(db);
+        QVERIFY(query.exec("select count(*) from Events where ID >= 900"));
+        QVERIFY(query.next());
+        if (query.value(0).toInt() == 0) {
+            const QList<std::pair<QString, int>> rows = {
+                {QStringLiteral("Diskon 50% hari ini"), 4},
+                {QStringLiteral("nama_berkas"), 4},
+                {QStringLiteral("Potong -x"), 4},
+                {QStringLiteral("Baris\nPalsu\r") + QChar(0) + QStringLiteral("x"), 5},
+                {QStringLiteral("=HYPERLINK(\"x\")"), 7}};
+            int id = 900;
+            for (const auto &row : rows) {
+                QSqlQuery insert(db);
+                QVERIFY(insert.prepare(
+                    "INSERT INTO Events(ID, Nama, Deskripsi, TipeEvent, TipeLibur, TanggalMasehi, "
+                    "BulanMasehi, TahunMasehi, EkaWara, DwiWara, TriWara, CaturWara, PancaWara, "
+                    "SadWara, SaptaWara, AstaWara, SangaWara, DasaWara, Wuku, TanggalCaka, "
+                    "TipeCaka, BulanCaka, TahunCaka) VALUES (?, ?, '', 1, 1, ?, 5, 2026, -1, -1, "
+                    "-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1)"));
+                insert.addBindValue(id++);
+                insert.addBindValue(row.first);
+                insert.addBindValue(row.second);
+                QVERIFY(insert.exec());
+            }
+        }
+    }
+    QSqlDatabase::removeDatabase("hostile");
+
+    const Run run = runCli(arguments, m_home.path());
+    QCOMPARE(run.exitCode, exitCode);
+    const QString out = QString::fromUtf8(exitCode == 0 ? run.out : run.err);
+    for (const QString &text : present)
+        QVERIFY2(out.contains(text), qPrintable(text + " not in:\n" + out));
+    const QStringList lines = QString::fromUtf8(run.out).split(QRegularExpression("[\r\n]"));
+    for (const QString &text : absent)
+        QVERIFY2(!lines.contains(text) && !out.contains(QChar(0)), qPrintable(text + " in:\n" + out));
+    if (exitCode != 0)
+        QVERIFY2(isOneLine(run.err), run.err.constData());
 }
 
 QTEST_GUILESS_MAIN(tst_CliFaults)
