@@ -25,7 +25,6 @@
 #include "cli/visibletext.h"
 #include "storage/lockwait.h"
 #include "terminalprogress.h"
-#include "yearcontext.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -509,7 +508,6 @@ int main(int argc, char *argv[])
     else
         return badInput(QStringLiteral("unknown command '%1' (see --help)").arg(request.command));
 
-    YearContext::release();
     DbConnection::release();
     Reporter::install(nullptr);
     return flushedOutput(status);

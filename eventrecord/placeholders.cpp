@@ -25,7 +25,7 @@ struct Placeholder
 // clang-format off
 const std::array<Placeholder, 17> Placeholders = {{
     {"$sasihTanggal", [](const SdDate &d) { return sasihTanggalText(d); }},
-    {"$sasihBulan",   [](const SdDate &d) { return sasihName(d.sasihMonth2() > 0 ? d.sasihMonth2() : d.sasihMonth()); }},
+    {"$sasihBulan",   [](const SdDate &d) { return sasihName(d.shownSasihMonth()); }},
     {"$sasihTahun",   [](const SdDate &d) { return number(d.sasihYear()); }},
     {"$tanggal",      [](const SdDate &d) { return number(d.date().day()); }},
     {"$bulan",        [](const SdDate &d) { return number(d.date().month()); }},

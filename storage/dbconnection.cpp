@@ -4,6 +4,7 @@
 #include "storage/databaseheader.h"
 #include "storage/lockwait.h"
 #include "reporter.h"
+#include "storage/pivotupgrade.h"
 #include "schema.h"
 #include "writetransaction.h"
 
@@ -91,22 +92,23 @@ bool DbConnection::createConnection()
         }
     }
 
-    if (isSetUp(db))
-        return true;
-
-    // Several processes may meet a new file at once: one of them sets it up,
-    // the others find the tables once the lock is theirs.
-    WriteTransaction transaction(db);
     if (!isSetUp(db)) {
-        if (!transaction.isActive()) {
-            // Another program is making the file and holds on to it.
-            db.close();
-            reportOpenFailure(tr("database is locked by another program"));
-            return false;
+        // Several processes may meet a new file at once: one of them sets it
+        // up, the others find the tables once the lock is theirs.
+        WriteTransaction transaction(db);
+        if (!isSetUp(db)) {
+            if (!transaction.isActive()) {
+                // Another program is making the file and holds on to it.
+                db.close();
+                reportOpenFailure(tr("database is locked by another program"));
+                return false;
+            }
+            Schema::createTablesAndDefaultRows(db);
+            PivotUpgrade::markUpToDate(db);
         }
-        Schema::createTablesAndDefaultRows(db);
+        transaction.commit();
     }
-    transaction.commit();
+    PivotUpgrade::bringUpToDate(db);
     return true;
 }
 

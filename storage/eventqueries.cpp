@@ -6,6 +6,7 @@
 #include "dbconnection.h"
 
 #include "reporter.h"
+#include "storage/daysequence.h"
 #include "storage/lockwait.h"
 #include "sddate.h"
 
@@ -135,7 +136,7 @@ QList<Event> DbConnection::allEvents()
 QList<Event> DbConnection::eventsOfDay(const SdDate &day)
 {
     const int tipeCaka1 = day.isPenanggal() ? Event::Penanggal : Event::Panglong;
-    const int tipeCaka2 = day.sasihDay2() >= 1
+    const int tipeCaka2 = day.hasSecondLunarDay()
         ? (day.isPenanggal2() ? Event::Penanggal : Event::Panglong)
         : tipeCaka1;
     const QDate date = day.date();
@@ -147,7 +148,7 @@ QList<Event> DbConnection::eventsOfDay(const SdDate &day)
     const int values[] = {
         day.sasihYear(),
         day.sasihMonth(),
-        day.sasihMonth2() == SdDate::Unset ? day.sasihMonth() : day.sasihMonth2(),
+        day.shownSasihMonth(),
         tipeCaka1,
         tipeCaka2,
         day.sasihDay(),
@@ -181,19 +182,20 @@ QList<Event> DbConnection::eventsOfDay(const SdDate &day)
 QList<Event> DbConnection::eventsInRange(const SdDate &first, const QDate &end)
 {
     QList<int> lists[ListCount];
-    for (int offset = 0; first.date().addDays(offset) != end; ++offset) {
-        const SdDate day = offset == 0 ? first : first.addDays(offset);
-        const QDate date = day.date();
+    // Each day from its own year's pivots, as the pages reckon them.
+    DaySequence days;
+    for (QDate date = first.date(); date.isValid() && date != end; date = date.addDays(1)) {
+        const SdDate day = date == first.date() ? first : days.day(date);
         addUnique(lists[TahunMasehi], date.year());
         addUnique(lists[BulanMasehi], date.month());
         addUnique(lists[TanggalMasehi], date.day());
         addUnique(lists[TahunCaka], day.sasihYear());
         addUnique(lists[BulanCaka], day.sasihMonth());
-        if (day.sasihMonth2() != SdDate::Unset)
+        if (day.opensNextMonth())
             addUnique(lists[BulanCaka], day.sasihMonth2());
         if (day.sasihDay() >= 1)
             addUnique(lists[TanggalCaka], day.sasihDay());
-        if (day.sasihDay2() >= 1)
+        if (day.hasSecondLunarDay())
             addUnique(lists[TanggalCaka], day.sasihDay2());
         addUnique(lists[Wuku], day.wuku());
     }

@@ -3,7 +3,7 @@
 #include "recordingreporter.h"
 #include "sqlscalar.h"
 #include "temphome.h"
-#include "yearcontext.h"
+#include "storage/reckoner.h"
 
 #include <QDir>
 #include <QFile>
@@ -71,7 +71,7 @@ void tst_StorageFaults::init()
 
 void tst_StorageFaults::cleanup()
 {
-    YearContext::release();
+    Reckoner::forget();
     DbConnection::release();
     Reporter::install(nullptr);
 }
@@ -124,7 +124,7 @@ void tst_StorageFaults::cutDatabaseStaysAsItWas()
     QFETCH(bool, usable);
     QVERIFY(DbConnection::instance().isOpen());
     const QString path = DbConnection::databaseFilePath();
-    YearContext::release();
+    Reckoner::forget();
     DbConnection::release();
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadWrite));

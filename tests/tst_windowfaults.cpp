@@ -10,6 +10,7 @@
 #include "recordinghost.h"
 #include "settings.h"
 #include "storage/lockwait.h"
+#include "storage/reckoner.h"
 #include "sqlscalar.h"
 
 #include <QComboBox>
@@ -255,7 +256,7 @@ void tst_WindowFaults::saveBehindAHeldLock()
         QVERIFY(took < releaseAfter + 1000);
         QVERIFY(!boxes->at(0).shown);
         QCOMPARE(scalar(QStringLiteral("select count(*) from Events")), before + 1);
-        QCOMPARE(host.calls, QStringList{"toggleCurrentPage"});
+        QCOMPARE(host.calls, QStringList{"returnTo"});
         return;
     }
     QVERIFY(took < 12000);
@@ -280,9 +281,9 @@ void tst_WindowFaults::missingYearBehindAHeldLock()
     QVERIFY(holder.hold(DbConnection::databaseFilePath()));
     QElapsedTimer clock;
     clock.start();
-    const SdDate first = testhome::dayOf(QDate(3050, 6, 1));
+    const SdDate first = Reckoner::day(QDate(3050, 6, 1));
     const qint64 firstYear = clock.restart();
-    const SdDate second = testhome::dayOf(QDate(3051, 6, 1));
+    const SdDate second = Reckoner::day(QDate(3051, 6, 1));
     const qint64 secondYear = clock.elapsed();
     holder.release();
     LockWait::setMaxWait(LockWait::BusyTimeoutMs);
