@@ -1,6 +1,7 @@
 #include "dbconnection.h"
 #include "event.h"
 #include "recordingreporter.h"
+#include "idrows.h"
 #include "sqlscalar.h"
 #include "temphome.h"
 #include "storage/reckoner.h"
@@ -18,24 +19,8 @@ namespace {
 
 using testsql::scalar;
 
-// A row with its own ID, as another program or an import may have stored it.
-bool storeWithId(qint64 id, const QString &nama)
-{
-    QSqlQuery insert;
-    return insert.prepare(QStringLiteral(
-               "INSERT INTO Events(ID, Nama, Deskripsi, TipeEvent, TipeLibur, TanggalMasehi, "
-               "BulanMasehi, TahunMasehi, EkaWara, DwiWara, TriWara, CaturWara, PancaWara, "
-               "SadWara, SaptaWara, AstaWara, SangaWara, DasaWara, Wuku, TanggalCaka, TipeCaka, "
-               "BulanCaka, TahunCaka) VALUES (?, ?, ?, 1, 1, 9, 10, -1, -1, -1, -1, -1, -1, -1, "
-               "-1, -1, -1, -1, -1, -1, -1, -1, -1)"))
-        && (insert.addBindValue(id), insert.addBindValue(nama), insert.addBindValue(nama), true)
-        && insert.exec();
-}
-
-bool isStored(qint64 id)
-{
-    return scalar(QStringLiteral("select count(*) from Events where ID = %1").arg(id)) == 1;
-}
+using testsql::isStored;
+using testsql::storeWithId;
 
 } // namespace
 

@@ -11,6 +11,7 @@
 #include "settings.h"
 #include "storage/lockwait.h"
 #include "storage/reckoner.h"
+#include "idrows.h"
 #include "sqlscalar.h"
 
 #include <QComboBox>
@@ -31,23 +32,8 @@ namespace {
 
 using testsql::scalar;
 
-bool storeWithId(qint64 id, const QString &nama)
-{
-    QSqlQuery insert;
-    return insert.prepare(QStringLiteral(
-               "INSERT INTO Events(ID, Nama, Deskripsi, TipeEvent, TipeLibur, TanggalMasehi, "
-               "BulanMasehi, TahunMasehi, EkaWara, DwiWara, TriWara, CaturWara, PancaWara, "
-               "SadWara, SaptaWara, AstaWara, SangaWara, DasaWara, Wuku, TanggalCaka, TipeCaka, "
-               "BulanCaka, TahunCaka) VALUES (?, ?, ?, 1, 1, 9, 10, -1, -1, -1, -1, -1, -1, -1, "
-               "-1, -1, -1, -1, -1, -1, -1, -1, -1)"))
-        && (insert.addBindValue(id), insert.addBindValue(nama), insert.addBindValue(nama), true)
-        && insert.exec();
-}
-
-bool isStored(qint64 id)
-{
-    return scalar(QStringLiteral("select count(*) from Events where ID = %1").arg(id)) == 1;
-}
+using testsql::isStored;
+using testsql::storeWithId;
 
 } // namespace
 
