@@ -8,10 +8,13 @@ QStringList holyDayNames(const SdDate &day)
 {
     QStringList names;
     for (const Event &event : DbConnection::eventsOfDay(day)) {
-        const bool holy = event.tipeEvent() == Event::Rerainan || event.tipeLibur() == Event::LiburLokal
-                          || event.tipeLibur() == Event::LiburNasional;
-        if (holy && event.fallsOn(day))
+        if (isHolyDayOrHoliday(event.tipeEvent(), event.tipeLibur()) && event.fallsOn(day))
             names.append(expandPlaceholders(event.nama(), day));
     }
     return names;
+}
+
+bool isHolyDayOrHoliday(int tipeEvent, int tipeLibur)
+{
+    return tipeEvent == Event::Rerainan || tipeLibur == Event::LiburLokal || tipeLibur == Event::LiburNasional;
 }

@@ -82,17 +82,6 @@ QString dayStamp(const QDate &date)
     return date.toString(QStringLiteral("yyyyMMdd"));
 }
 
-qint64 lastDefaultEventId()
-{
-    static const qint64 last = [] {
-        qint64 id = 0;
-        for (const DefaultEvent &event : defaultEvents())
-            id = std::max<qint64>(id, event.id);
-        return id;
-    }();
-    return last;
-}
-
 // The calendar's own lines, split around the place of its entries.
 struct CalendarFrame
 {
