@@ -8,6 +8,7 @@
 
 #include <calendar.h>
 #include <dbconnection.h>
+#include "storage/lockwait.h"
 
 #include <QApplication>
 #include <QDir>
@@ -43,6 +44,10 @@ int main(int argc, char *argv[])
 
     MessageBoxReporter reporter;
     Reporter::install(&reporter);
+    // The pivots of a year are stored on the side; behind another program's
+    // lock the window does not stand still for them longer than this (a save
+    // waits without blocking, see RetryingWrite).
+    LockWait::setMaxWait(1000);
 
     if (!DbConnection::instance().isOpen()) {
         DbConnection::release();

@@ -1,5 +1,7 @@
 #include "dayfields.h"
 
+#include "cli/visibletext.h"
+
 #include "dayattributes.h"
 #include "dewasa.h"
 #include "names.h"
@@ -247,7 +249,7 @@ QString readableValue(const DayValue &value)
         return QString::number(value.toJson().toInt());
     case DayValue::Kind::Dewasa:
     case DayValue::Kind::Events:
-        return value.names().join(QStringLiteral(", "));
+        return visibleText(value.names().join(QStringLiteral(", ")));
     case DayValue::Kind::Text:
     case DayValue::Kind::Name:
     case DayValue::Kind::Date:

@@ -8,8 +8,21 @@ namespace {
 // its quotes doubled; rows end in CRLF.
 constexpr char CsvLineEnd[] = "\r\n";
 
-QString csvField(const QString &text)
+// A spreadsheet runs a cell that begins with one of these as a formula; a
+// leading apostrophe makes it text. Numbers (-1 = none) stay numbers.
+QString formulaSafe(const QString &text)
 {
+    static const QString starts = QStringLiteral("=+-@");
+    if (text.isEmpty() || !starts.contains(text.front()))
+        return text;
+    bool number = false;
+    text.toLongLong(&number);
+    return number ? text : QLatin1Char('\'') + text;
+}
+
+QString csvField(const QString &raw)
+{
+    const QString text = formulaSafe(raw);
     const bool quoted = text.contains(QLatin1Char(',')) || text.contains(QLatin1Char('"'))
         || text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'));
     if (!quoted)

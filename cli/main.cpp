@@ -29,6 +29,9 @@
 #include "sddate.h"
 #include "pdf.h"
 #include "placeholders.h"
+#include "reporter.h"
+#include "cli/visibletext.h"
+#include "storage/lockwait.h"
 #include "terminalprogress.h"
 
 #include <QCoreApplication>
@@ -41,14 +44,17 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <string>
 
 namespace {
 
 constexpr int ExitBadInput = 2;
 constexpr int ExitNoDatabase = 1;
+constexpr int ExitCannotWrite = 1;
 
 const char Usage[] =
     "Usage: sundrela-cli <command> [arguments]\n"
@@ -61,11 +67,15 @@ const char Usage[] =
     "  days FROM TO [--json]     every day from FROM to TO inclusive (YYYY-MM-DD);\n"
     "                            with --json one JSON object per line\n"
     "    --csv                   (day, days) a header row, then one row a day with\n"
-    "                            the JSON keys; lists joined with \"; \" (RFC 4180)\n"
+    "                            the JSON keys; lists joined with \"; \" (RFC 4180);\n"
+    "                            a text cell that begins with =, +, - or @ gets a\n"
+    "                            leading ' so that spreadsheets take it as text\n"
     "    --fields a,b,c          (day, days) only these keys, in this order\n"
     "  events search TEXT [--page N] [--json]\n"
     "                            the stored events whose name or description holds\n"
-    "                            TEXT (any case), ten a page, with the page count\n"
+    "                            TEXT (any case; % and _ are themselves), ten a\n"
+    "                            page, with the page count; a TEXT that begins\n"
+    "                            with - goes after --\n"
     "  events month YYYY-MM [--json]\n"
     "                            every event of the month, day by day\n"
     "  ics FROM TO [--output FILE] [--holy-days | --own-events] [--balinese-dates]\n"
@@ -94,7 +104,8 @@ const char Usage[] =
     "A long range (days, ics) shows its progress on stderr when stderr is a\n"
     "terminal, and nothing otherwise.\n"
     "\n"
-    "Readable output shows names. JSON gives every code with its name beside\n"
+    "Readable output shows names, a control character in one as \\n, \\r, \\t,\n"
+    "\\0 or \\xHH. JSON gives every code with its name beside\n"
     "it (\"wuku\" and \"wukuName\", ...): wewaran by urip (Dadi = 18), wuku\n"
     "0..29 (0 = Sinta), sasih months 1..14 and 21..33, -1 = none; \"dewasa\"\n"
     "lists the ala ayuning dewasa items of the day as {\"index\", \"name\"},\n"
@@ -103,16 +114,54 @@ const char Usage[] =
 
 // Output goes through one large stdio buffer: a long range is written in
 // big blocks instead of one write per day.
+// The first write error's errno, for the one line that reports it.
+int outputError = 0;
+
 class Output
 {
 public:
     Output() { std::setvbuf(stdout, m_buffer, _IOFBF, sizeof m_buffer); }
-    ~Output() { std::fflush(stdout); }
-    void write(const QByteArray &bytes) { std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout); }
-    void write(const std::string &bytes) { std::fwrite(bytes.data(), 1, bytes.size(), stdout); }
+    ~Output() { check(std::fflush(stdout) == 0); }
+    void write(const QByteArray &bytes) { write(bytes.constData(), size_t(bytes.size())); }
+    void write(const std::string &bytes) { write(bytes.data(), bytes.size()); }
+    // A long run stops at the first failed block instead of computing on.
+    bool failed() const { return std::ferror(stdout) != 0; }
+
+private:
+    void write(const char *data, size_t size) { check(std::fwrite(data, 1, size, stdout) == size); }
+    void check(bool written)
+    {
+        if (!written && outputError == 0)
+            outputError = errno;
+    }
 
 private:
     char m_buffer[1 << 16];
+};
+
+// Output sits in the stdio buffer until the end: a full disk or a closed
+// file shows only when it is flushed, so every command ends here.
+int flushedOutput(int status)
+{
+    if (std::fflush(stdout) != 0 && outputError == 0)
+        outputError = errno;
+    if (!std::ferror(stdout))
+        return status;
+    std::fprintf(stderr, "sundrela-cli: cannot write to standard output: %s\n",
+                 outputError ? std::strerror(outputError) : "write error");
+    return ExitCannotWrite;
+}
+
+// What the lower layers report, one line each: their texts are written for
+// a message box, with line breaks.
+class LineReporter : public Reporter
+{
+public:
+    void report(Severity, const QString &title, const QString &text) override
+    {
+        const QString line = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts).join(QLatin1Char(' '));
+        std::fprintf(stderr, "sundrela-cli: %s: %s\n", qPrintable(title), qPrintable(line));
+    }
 };
 
 using commandline::badInput;
@@ -164,6 +213,8 @@ int runDays(const QDate &from, const QDate &to, const DayOutput &format)
         if (block.size() >= Block) {
             out.write(block);
             block.clear();
+            if (out.failed())
+                return ExitCannotWrite; // reported once, at the end
         }
         if (done % 1024 == 0)
             progress.update(done);
@@ -212,7 +263,7 @@ int runSearch(const QString &text, int page, bool json)
         out.write(QStringLiteral("%1. [%2] %3 | %4\n")
                       .arg((page - 1) * PageSize + i + 1)
                       .arg(e.id())
-                      .arg(e.nama(), e.deskripsi())
+                      .arg(visibleText(e.nama()), visibleText(e.deskripsi()))
                       .toUtf8());
     }
     return 0;
@@ -243,7 +294,7 @@ int runMonth(const QDate &first, bool json)
                             .arg(date.day())
                             .arg(QLocale().monthName(date.month()))
                             .arg(date.year())
-                            .arg(nama);
+                            .arg(visibleText(nama));
             }
         }
     }
@@ -374,19 +425,22 @@ int runIcs(const Request &request)
         progress.update(done);
         return true;
     });
-    bool written = false;
     if (request.output.isEmpty()) {
-        QFile out;
-        written = out.open(stdout, QIODevice::WriteOnly) && ics.write(out);
-        if (!written && ics.errorString().isEmpty())
-            std::fprintf(stderr, "sundrela-cli: %s\n", qPrintable(out.errorString()));
-    } else {
-        written = ics.writeFile(request.output);
+        QString reason;
+        {
+            QFile out;
+            if (out.open(stdout, QIODevice::WriteOnly) && ics.write(out) && out.flush())
+                return 0;
+            reason = ics.errorString().isEmpty() ? out.errorString() : ics.errorString();
+        }
+        std::fprintf(stderr, "sundrela-cli: cannot write to standard output: %s\n",
+                     qPrintable(reason));
+        std::clearerr(stdout); // reported here, not again at the end
+        return ExitCannotWrite;
     }
-    if (!written) {
-        if (!ics.errorString().isEmpty())
-            std::fprintf(stderr, "sundrela-cli: %s\n", qPrintable(ics.errorString()));
-        return ExitNoDatabase;
+    if (!ics.writeFile(request.output)) {
+        std::fprintf(stderr, "sundrela-cli: %s\n", qPrintable(ics.errorString()));
+        return ExitCannotWrite;
     }
     return 0;
 }
@@ -403,13 +457,16 @@ int main(int argc, char *argv[])
     if (arguments.contains(QStringLiteral("--help")) || arguments.contains(QStringLiteral("-h"))) {
         std::fputs(Usage, stdout);
         std::fputs(DewasaUsage, stdout);
-        return 0;
+        return flushedOutput(0);
     }
     // These commands read their own options.
     if (arguments.value(0) == QLatin1String("dewasa") || arguments.value(0) == QLatin1String("otonan")) {
+        LineReporter reporter;
+        Reporter::install(&reporter);
         const int status = arguments.value(0) == QLatin1String("dewasa") ? runDewasaCommand(arguments.mid(1))
                                                                          : runOtonanCommand(arguments.mid(1));
         DbConnection::release();
+        Reporter::install(nullptr);
         return status;
     }
 
@@ -417,9 +474,12 @@ int main(int argc, char *argv[])
         return runCalDav(arguments.mid(1));
 
     Request request;
+    bool optionsEnded = false;
     for (int i = 0; i < arguments.size(); ++i) {
         const QString &argument = arguments.at(i);
-        if (argument == QLatin1String("--json")) {
+        if (optionsEnded && !request.command.isEmpty()) {
+            request.operands << argument;
+        } else if (argument == QLatin1String("--json")) {
             request.json = true;
         } else if (argument == QLatin1String("--csv")) {
             request.csv = true;
@@ -441,11 +501,16 @@ int main(int argc, char *argv[])
             request.balineseDates = true;
         } else if (argument == QLatin1String("--page")) {
             bool ok = false;
-            const int page = arguments.value(++i).toInt(&ok);
+            const QString text = arguments.value(++i);
+            const qlonglong page = text.toLongLong(&ok);
             if (!ok || page < 1)
                 return badInput(QStringLiteral("--page takes a page number from 1"));
-            request.page = page;
-        } else if (argument.startsWith(QLatin1Char('-'))) {
+            if (page > std::numeric_limits<int>::max())
+                return badInput(QStringLiteral("--page %1 is out of range").arg(text));
+            request.page = int(page);
+        } else if (argument == QLatin1String("--") && !optionsEnded) {
+            optionsEnded = true; // what follows is operands, even "-x"
+        } else if (!optionsEnded && argument.startsWith(QLatin1Char('-'))) {
             return badInput(QStringLiteral("unknown option '%1' (see --help)").arg(argument));
         } else if (request.command.isEmpty()) {
             request.command = argument;
@@ -454,6 +519,14 @@ int main(int argc, char *argv[])
         }
     }
 
+    LineReporter reporter;
+    Reporter::install(&reporter);
+    LockWait::setNotice([](const QString &file, int maxWaitMs) {
+        std::fprintf(stderr,
+                     "sundrela-cli: waiting for %s, locked by another program "
+                     "(at most %d s; the days are reckoned either way)\n",
+                     qPrintable(file), maxWaitMs / 1000);
+    });
     int status = 0;
     if (request.command == QLatin1String("day") || request.command == QLatin1String("days"))
         status = runDayCommand(request);
@@ -467,5 +540,6 @@ int main(int argc, char *argv[])
         return badInput(QStringLiteral("unknown command '%1' (see --help)").arg(request.command));
 
     DbConnection::release();
-    return status;
+    Reporter::install(nullptr);
+    return flushedOutput(status);
 }

@@ -7,6 +7,7 @@
 #include "placeholders.h"
 #include "sddate.h"
 
+#include <QFile>
 #include <QIODevice>
 #include <QSaveFile>
 
@@ -14,6 +15,8 @@
 
 #include <algorithm>
 #include <memory>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -38,13 +41,21 @@ QByteArray icalText(icalcomponent *component)
     return bytes;
 }
 
-icaltimetype icalDate(const QDate &date)
+// libical takes C strings: a NUL inside a name would end it there. Only the
+// NUL is dropped; the text after it stays.
+QByteArray cText(QString text)
 {
-    icaltimetype time = icaltime_null_date();
-    time.year = date.year();
-    time.month = date.month();
-    time.day = date.day();
-    return time;
+    return text.remove(QChar(0)).toUtf8();
+}
+
+// libical's own date values turn years after 3000 into 00000000T000000 and
+// write 0001-01-01 without VALUE=DATE; a property parsed from its text keeps
+// every date from 0001 to 9999.
+icalproperty *dateProperty(const char *name, const QDate &date)
+{
+    const QByteArray text =
+        QByteArray(name) + ";VALUE=DATE:" + date.toString(QStringLiteral("yyyyMMdd")).toLatin1();
+    return icalproperty_new_from_string(text.constData());
 }
 
 // An all-day, transparent entry: it marks the day without making the user
@@ -55,10 +66,13 @@ Component allDayEntry(const QDate &date, const QString &uid, const QString &summ
     Component entry(icalcomponent_new(ICAL_VEVENT_COMPONENT));
     icalcomponent_add_property(entry.get(), icalproperty_new_uid(uid.toUtf8().constData()));
     icalcomponent_add_property(entry.get(), icalproperty_new_dtstamp(stamp));
-    icalcomponent_add_property(entry.get(), icalproperty_new_dtstart(icalDate(date)));
-    icalcomponent_add_property(entry.get(), icalproperty_new_dtend(icalDate(date.addDays(1))));
+    icalcomponent_add_property(entry.get(), dateProperty("DTSTART", date));
+    // Without an end an all-day entry lasts its day (RFC 5545 3.6.1): the day
+    // after 9999-12-31 has no four-digit year.
+    if (date.addDays(1).year() <= 9999)
+        icalcomponent_add_property(entry.get(), dateProperty("DTEND", date.addDays(1)));
     icalcomponent_add_property(entry.get(),
-                               icalproperty_new_summary(summary.toUtf8().constData()));
+                               icalproperty_new_summary(cText(summary).constData()));
     icalcomponent_add_property(entry.get(), icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
     return entry;
 }
@@ -169,7 +183,7 @@ bool IcsExport::forEachEntry(const EntrySink &sink)
             const QString description = expandPlaceholders(event.deskripsi(), day);
             if (!description.isEmpty())
                 icalcomponent_add_property(
-                    entry.get(), icalproperty_new_description(description.toUtf8().constData()));
+                    entry.get(), icalproperty_new_description(cText(description).constData()));
             // One property a category: a comma inside a name stays a comma.
             for (const QString &category :
                  {tipeEventName(event.tipeEvent()), tipeLiburName(event.tipeLibur())})
@@ -205,17 +219,45 @@ bool IcsExport::write(QIODevice &out)
 
 bool IcsExport::writeFile(const QString &path)
 {
+    // A FIFO, a device or a file known by several names is written where it
+    // is: the atomic rename would put a new regular file in its place (the
+    // FIFO's reader would get nothing, the other names the old text).
+    struct stat status;
+    const bool exists = ::stat(QFile::encodeName(path).constData(), &status) == 0;
+    if (exists && (!S_ISREG(status.st_mode) || status.st_nlink > 1)) {
+        if (S_ISDIR(status.st_mode)) {
+            m_error = tr("%1: is a folder").arg(path);
+            return false;
+        }
+        QFile file(path);
+        const QIODevice::OpenMode mode = S_ISREG(status.st_mode)
+            ? QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered
+            : QIODevice::WriteOnly | QIODevice::Unbuffered;
+        if (!file.open(mode)) {
+            m_error = QStringLiteral("%1: %2").arg(path, file.errorString());
+            return false;
+        }
+        if (!write(file)) {
+            if (!m_error.isEmpty())
+                m_error = QStringLiteral("%1: %2").arg(path, m_error);
+            return false;
+        }
+        return true;
+    }
+
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        m_error = file.errorString();
+        m_error = QStringLiteral("%1: %2").arg(path, file.errorString());
         return false;
     }
     if (!write(file)) {
         file.cancelWriting();
+        if (!m_error.isEmpty())
+            m_error = QStringLiteral("%1: %2").arg(path, m_error);
         return false;
     }
     if (!file.commit()) {
-        m_error = file.errorString();
+        m_error = QStringLiteral("%1: %2").arg(path, file.errorString());
         return false;
     }
     return true;

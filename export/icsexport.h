@@ -51,7 +51,9 @@ public:
     // Reads the events and pivots of the open database. False when writing
     // failed (errorString() says why) or progress stopped it.
     bool write(QIODevice &out);
-    // Opens, writes and closes `path`; a stopped or failed export leaves no file.
+    // Opens, writes and closes `path`. A regular file is replaced whole, so a
+    // stopped or failed export leaves it as it was; a FIFO, a device or a
+    // hard-linked file is written in place. errorString() names the file.
     bool writeFile(const QString &path);
     QString errorString() const { return m_error; }
     // Hands every entry to `sink` instead of writing a file. False when the

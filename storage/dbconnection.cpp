@@ -1,6 +1,8 @@
 #include "dbconnection.h"
 
 #include "datafolder.h"
+#include "storage/databaseheader.h"
+#include "storage/lockwait.h"
 #include "reporter.h"
 #include "storage/pivotupgrade.h"
 #include "schema.h"
@@ -19,9 +21,9 @@ bool handleTaken = false;
 constexpr char ReadableTest[] = "PRAGMA schema_version";
 
 // The desktop program and any number of command-line runs share the file: a
-// connection that meets another's write lock waits this long (milliseconds)
-// before its statement fails.
-constexpr char BusyTimeout[] = "QSQLITE_BUSY_TIMEOUT=10000";
+// connection that meets another's lock waits a while before its statement
+// fails (LockWait bounds the waits of writes).
+const QString BusyTimeout = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(LockWait::BusyTimeoutMs);
 
 bool isSetUp(const QSqlDatabase &db)
 {
@@ -61,7 +63,7 @@ bool DbConnection::createConnection()
 
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
     db.setDatabaseName(path);
-    db.setConnectOptions(QLatin1String(BusyTimeout));
+    db.setConnectOptions(BusyTimeout);
 
     if (!ensureDataFolder()) {
         Reporter::current().report(
@@ -70,8 +72,13 @@ bool DbConnection::createConnection()
                "Pastikan permission-nya writeable.\nKlik tombol Cancel untuk keluar."));
         return false;
     }
+    const QString headerProblem = databaseHeaderProblem(path);
+    if (!headerProblem.isEmpty()) {
+        reportOpenFailure(headerProblem);
+        return false;
+    }
     if (!db.open()) {
-        reportOpenFailure(db.lastError());
+        reportOpenFailure(db.lastError().text());
         return false;
     }
     {
@@ -80,7 +87,7 @@ bool DbConnection::createConnection()
             const QSqlError error = readable.lastError();
             readable.finish();
             db.close();
-            reportOpenFailure(error);
+            reportOpenFailure(error.text());
             return false;
         }
     }
@@ -90,6 +97,12 @@ bool DbConnection::createConnection()
         // up, the others find the tables once the lock is theirs.
         WriteTransaction transaction(db);
         if (!isSetUp(db)) {
+            if (!transaction.isActive()) {
+                // Another program is making the file and holds on to it.
+                db.close();
+                reportOpenFailure(tr("database is locked by another program"));
+                return false;
+            }
             Schema::createTablesAndDefaultRows(db);
             PivotUpgrade::markUpToDate(db);
         }
@@ -107,11 +120,12 @@ void DbConnection::release()
         QSqlDatabase::removeDatabase(QSqlDatabase::defaultConnection);
 }
 
-void DbConnection::reportOpenFailure(const QSqlError &error)
+void DbConnection::reportOpenFailure(const QString &reason)
 {
+    // The file is named: the driver's words alone do not say which one.
     Reporter::current().report(Reporter::Severity::Critical, tr("Tidak dapat membuka Database"),
                                QStringLiteral("Error, tidak dapat membuka koneksi ke database:\n")
-                                   + error.text()
+                                   + databaseFilePath() + QStringLiteral(": ") + reason
                                    + QStringLiteral("\nKlik tombol Cancel untuk keluar."));
 }
 

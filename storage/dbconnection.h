@@ -53,11 +53,12 @@ public:
     // At least 1; 0 after a failure.
     static int searchPageCount(const QString &text, int pageSize);
     // Inserts when the ID is -1, else updates that row. The new row's ID is
-    // not read back.
-    static bool saveEvent(const Event &event);
+    // not read back. With `locked` given, a failure on another program's
+    // lock is not reported but told there (the caller tries again).
+    static bool saveEvent(const Event &event, bool *locked = nullptr);
     // Silent: false when the statement did not run.
-    static bool deleteEvent(int id);
+    static bool deleteEvent(qint64 id);
 
 private:
-    static void reportOpenFailure(const QSqlError &error);
+    static void reportOpenFailure(const QString &reason);
 };

@@ -7,6 +7,7 @@
 
 #include "reporter.h"
 #include "storage/daysequence.h"
+#include "storage/lockwait.h"
 #include "sddate.h"
 
 #include <QDate>
@@ -25,9 +26,9 @@ constexpr char WhereDay[] = " where (TahunCaka = -1 or TahunCaka=:tahunCaka) and
 
 constexpr char WhereRange[] = " where  (TahunMasehi=-1 OR TahunMasehi IN (:paramTahunMasehi)) AND  (BulanMasehi=-1 OR BulanMasehi IN (:paramBulanMasehi)) AND  (TanggalMasehi=-1 OR TanggalMasehi IN (:paramTanggalMasehi)) AND (TahunCaka=-1 OR TahunCaka IN (:paramTahunCaka)) AND  (BulanCaka=-1 OR BulanCaka IN (:paramBulanCaka)) AND  (TanggalCaka=-1 OR TanggalCaka IN (:paramTanggalCaka)) AND (Wuku=-1 OR Wuku IN (:paramWuku)) ";
 
-constexpr char WhereSearch[] = " where upper(Nama) like upper(:nama) or upper(Deskripsi) like upper(:deskripsi) limit ";
+constexpr char WhereSearch[] = " where upper(Nama) like upper(:nama) escape '\\' or upper(Deskripsi) like upper(:deskripsi) escape '\\' limit ";
 
-constexpr char CountSearch[] = "Select count(*) from Events where upper(Nama) like upper(:nama) or upper(Deskripsi) like upper(:deskripsi)";
+constexpr char CountSearch[] = "Select count(*) from Events where upper(Nama) like upper(:nama) escape '\\' or upper(Deskripsi) like upper(:deskripsi) escape '\\'";
 
 constexpr char InsertEvent[] = "INSERT INTO EVENTS(Nama, Deskripsi, TipeEvent, TipeLibur, TanggalMasehi, BulanMasehi, TahunMasehi,EkaWara, DwiWara, TriWara, CaturWara, PancaWara, SadWara, SaptaWara, AstaWara, SangaWara, DasaWara, Wuku, TanggalCaka, TipeCaka, BulanCaka, TahunCaka) VALUES(:Nama, :Deskripsi, :TipeEvent, :TipeLibur, :TanggalMasehi, :BulanMasehi, :TahunMasehi,:EkaWara, :DwiWara, :TriWara, :CaturWara, :PancaWara, :SadWara, :SaptaWara, :AstaWara, :SangaWara, :DasaWara, :Wuku, :TanggalCaka, :TipeCaka, :BulanCaka, :TahunCaka)";
 
@@ -91,8 +92,13 @@ QList<Event> readEvents(QSqlQuery &query)
     return events;
 }
 
-void bindSearchText(QSqlQuery &query, const QString &text)
+void bindSearchText(QSqlQuery &query, const QString &typed)
 {
+    // What the user typed is matched as typed: % and _ are no wildcards.
+    QString text = typed;
+    text.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+    text.replace(QLatin1Char('%'), QLatin1String("\\%"));
+    text.replace(QLatin1Char('_'), QLatin1String("\\_"));
     // The second pattern is wrapped once more; under LIKE both mean "holds".
     query.bindValue(QStringLiteral(":nama"), QString(QLatin1Char('%') + text + QLatin1Char('%')));
     query.bindValue(QStringLiteral(":deskripsi"),
@@ -239,7 +245,7 @@ int DbConnection::searchPageCount(const QString &text, int pageSize)
     return (count + pageSize - 1) / pageSize;
 }
 
-bool DbConnection::saveEvent(const Event &event)
+bool DbConnection::saveEvent(const Event &event, bool *locked)
 {
     const bool insert = event.id() == Event::Unset;
     QSqlQuery query;
@@ -277,13 +283,16 @@ bool DbConnection::saveEvent(const Event &event)
         query.bindValue(position, event.id());
 
     if (!query.exec()) {
-        reportFailure(Reporter::Severity::Critical, query);
+        if (locked)
+            *locked = LockWait::isLocked(query.lastError());
+        if (!locked || !*locked)
+            reportFailure(Reporter::Severity::Critical, query);
         return false;
     }
     return true;
 }
 
-bool DbConnection::deleteEvent(int id)
+bool DbConnection::deleteEvent(qint64 id)
 {
     QSqlQuery query;
     query.prepare(QLatin1String(DeleteEvent));

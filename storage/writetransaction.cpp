@@ -1,13 +1,11 @@
 #include "writetransaction.h"
 
+#include "storage/lockwait.h"
+
 #include <QSqlQuery>
 
 namespace {
 
-// QSqlDatabase::transaction() begins a deferred transaction: its first read
-// takes a shared lock, and turning that into the write lock fails at once
-// (not after the busy timeout) when another process writes meanwhile.
-constexpr char BeginImmediate[] = "BEGIN IMMEDIATE";
 constexpr char Commit[] = "COMMIT";
 constexpr char Rollback[] = "ROLLBACK";
 
@@ -16,12 +14,14 @@ constexpr char Rollback[] = "ROLLBACK";
 WriteTransaction::WriteTransaction(const QSqlDatabase &db)
     : m_db(db)
 {
-    QSqlQuery begin(m_db);
-    m_active = begin.exec(BeginImmediate);
+    m_active = LockWait::beginWrite(m_db);
+    m_lockMissed = !m_active;
 }
 
 WriteTransaction::~WriteTransaction()
 {
+    if (m_lockMissed)
+        LockWait::restoreBusyTimeout(m_db);
     if (m_active) {
         QSqlQuery rollback(m_db);
         rollback.exec(Rollback);

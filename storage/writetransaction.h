@@ -3,8 +3,8 @@
 // A write transaction that takes the database's write lock when it begins
 // (BEGIN IMMEDIATE), for a check-then-write that must stay true while it
 // writes: the desktop program and any number of command-line runs may share
-// one events.db. Another writer makes the begin wait up to the connection's
-// busy timeout. Rolled back unless committed.
+// one events.db. Another writer makes the begin wait as LockWait allows.
+// Rolled back unless committed.
 
 #include <QSqlDatabase>
 
@@ -15,7 +15,8 @@ public:
     ~WriteTransaction();
 
     // False when the lock could not be had in time: the caller reads and
-    // writes without it (a failed write is tried again on the next run).
+    // writes without it, and those writes fail at once while the transaction
+    // lives (a failed write is tried again on the next run).
     bool isActive() const { return m_active; }
     bool commit();
 
@@ -25,4 +26,5 @@ public:
 private:
     QSqlDatabase m_db;
     bool m_active = false;
+    bool m_lockMissed = false;
 };

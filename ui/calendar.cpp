@@ -522,7 +522,7 @@ void Calendar::announceHolyDays()
 void Calendar::loadWindowSettings()
 {
     Settings settings(settingsFilePath());
-    resize(settings.value("Calendar/Size", QSize(529, 563)).toSize());
+    restoreSize(settings.value("Calendar/Size", QSize(529, 563)).toSize());
     restorePosition(settings.value("Calendar/Position", QPoint(40, 40)).toPoint());
 }
 

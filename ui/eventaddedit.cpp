@@ -6,6 +6,7 @@
 #include "pagehost.h"
 #include "sddate.h"
 #include "textedit.h"
+#include "ui/retryingwrite.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -127,6 +128,7 @@ EventAddEdit::EventAddEdit(QWidget *parent, PageHost *host)
     , tahunCakaEdit(yearEdit(this))
     , saveButton(new QPushButton(QIcon(QStringLiteral(":/btnSave.png")), tr("&Simpan"), this))
     , cancelButton(new QPushButton(QIcon(QStringLiteral(":/btnCancel.png")), tr("&Batal"), this))
+    , saving(new RetryingWrite(this))
 {
     QFont titleFont = titleLabel->font();
     titleFont.setPixelSize(20);
@@ -154,6 +156,8 @@ EventAddEdit::EventAddEdit(QWidget *parent, PageHost *host)
 
     connect(saveButton, &QPushButton::clicked, this, &EventAddEdit::save);
     connect(cancelButton, &QPushButton::clicked, this, &EventAddEdit::cancel);
+    connect(saving, &RetryingWrite::waiting, this, [this] { setWaiting(true); });
+    connect(saving, &RetryingWrite::finished, this, &EventAddEdit::saveFinished);
     if (host)
         connect(this, &EventAddEdit::goToPage, this, [host](QWidget *page) { host->returnTo(page); });
 
@@ -414,22 +418,53 @@ QString EventAddEdit::validationError() const
 
 void EventAddEdit::save()
 {
+    if (saving->isWaiting())
+        return;
     const QString error = validationError();
     if (!error.isEmpty()) {
         QMessageBox::critical(this, tr("Validasi"), error, QMessageBox::Ok);
         return;
     }
-    if (!DbConnection::saveEvent(eventFromForm())) {
-        QMessageBox::critical(this, tr("Error"), tr("Error pada saat penyimpanan ke database"),
-                              QMessageBox::Ok);
-        // The input stays, so the user can try again or cancel.
+    const Event event = eventFromForm();
+    saving->start([event](bool *locked) { return DbConnection::saveEvent(event, locked); });
+}
+
+void EventAddEdit::setWaiting(bool on)
+{
+    // The input stays as typed, but cannot change under a save in progress.
+    for (QWidget *w : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        if (w != cancelButton)
+            w->setEnabled(!on);
+    if (on)
+        setCursor(Qt::BusyCursor);
+    else
+        unsetCursor();
+    saveButton->setText(on ? tr("Menunggu database...") : tr("&Simpan"));
+}
+
+void EventAddEdit::saveFinished(bool written, bool gaveUp)
+{
+    setWaiting(false);
+    if (written) {
+        leave();
         return;
     }
-    leave();
+    // The input stays, so the user can try again or cancel.
+    if (gaveUp)
+        QMessageBox::critical(this, tr("Error"),
+                              tr("Event belum tersimpan: database %1 sedang dikunci oleh program "
+                                 "lain. Silakan coba simpan lagi nanti.")
+                                  .arg(DbConnection::databaseFilePath()),
+                              QMessageBox::Ok);
+    else
+        QMessageBox::critical(this, tr("Error"), tr("Error pada saat penyimpanan ke database"),
+                              QMessageBox::Ok);
 }
 
 void EventAddEdit::cancel()
 {
+    saving->cancel();
+    setWaiting(false);
     leave();
 }
 

@@ -10,6 +10,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class RetryingWrite;
 class SdDate;
 class TextEdit;
 
@@ -55,6 +56,9 @@ private:
     QString validationError() const;
     Event eventFromForm() const;
     void leave();
+    // While a save waits for another program's lock: busy, input kept.
+    void setWaiting(bool on);
+    void saveFinished(bool written, bool gaveUp);
 
     qint64 editId = -1;
     QLabel *titleLabel;
@@ -81,5 +85,6 @@ private:
     QLineEdit *tahunCakaEdit;
     QPushButton *saveButton;
     QPushButton *cancelButton;
+    RetryingWrite *saving;
     QWidget *caller = nullptr;
 };

@@ -421,7 +421,7 @@ void EventPage::deleteSelectedEvent()
                                               QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer != QMessageBox::Yes)
         return;
-    if (DbConnection::deleteEvent(int(id)))
+    if (DbConnection::deleteEvent(id))
         refresh();
     else
         QMessageBox::critical(this, tr("Error"), tr("Error saat menghapus event: '%1'").arg(nama), QMessageBox::Ok);

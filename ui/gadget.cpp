@@ -144,6 +144,25 @@ QPoint Gadget::visiblePosition(const QPoint &pos, const QSize &size)
     return QPoint(x, y);
 }
 
+void Gadget::restoreSize(const QSize &stored)
+{
+    resize(usableSize(stored));
+}
+
+QSize Gadget::usableSize(const QSize &stored)
+{
+    // Below the corner's own minimum the window cannot be grabbed to enlarge
+    // it; above the screen's available area it cannot be seen whole (and a
+    // huge one costs gigabytes of backing store).
+    const QRect area = primaryAvailable();
+    const int maxWidth = area.isEmpty() ? MinWidth : qMax(MinWidth, area.width());
+    const int maxHeight = area.isEmpty() ? MinHeight : qMax(MinHeight, area.height());
+    QSize size(qBound(MinWidth, stored.width(), maxWidth), qBound(MinHeight, stored.height(), maxHeight));
+    if (!area.isEmpty())
+        size = size.boundedTo(area.size());
+    return size;
+}
+
 void Gadget::restorePosition(const QPoint &pos)
 {
     rememberedPos = visiblePosition(pos, size());

@@ -35,6 +35,10 @@ public:
     // that would leave the top strip on no screen is pulled onto the
     // primary screen's available area.
     void restorePosition(const QPoint &pos);
+    // Resizes the window to a stored size, kept within the primary screen's
+    // available area and no smaller than the corner can grab.
+    void restoreSize(const QSize &stored);
+    static QSize usableSize(const QSize &stored);
     static QPoint visiblePosition(const QPoint &pos, const QSize &size);
 
 signals:

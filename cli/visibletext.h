@@ -1,0 +1,9 @@
+#pragma once
+
+// Names come from the database: in readable output a control character is
+// shown as an escape (\n, \r, \t, \0, \xHH), so a name cannot fake lines of
+// output or move the terminal's cursor.
+
+#include <QString>
+
+QString visibleText(const QString &text);
