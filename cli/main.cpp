@@ -12,7 +12,7 @@
 // exit code 2; a database that cannot be opened, or a file that cannot be
 // written, with exit code 1.
 
-#include "dayevents.h"
+#include "events/dayevents.h"
 #include "dayfields.h"
 #include "dayoutput.h"
 #include "daysequence.h"
@@ -20,7 +20,6 @@
 #include "dewasa.h"
 #include "icsexport.h"
 #include "sddate.h"
-#include "placeholders.h"
 #include "terminalprogress.h"
 #include "yearcontext.h"
 
@@ -133,7 +132,8 @@ int runDays(const QDate &from, const QDate &to, const DayOutput &format)
     Output out;
     DaySequence days;
     DewasaSequence dewasa;
-    DayEvents events;
+    // A single day asks for its own rows; a run reads every row once.
+    DayEvents events = from == to ? DayEvents(days.day(from), to) : DayEvents();
     TerminalProgress progress(from.daysTo(to) + 1);
     constexpr std::size_t Block = 1 << 16;
     std::string block;
@@ -208,17 +208,18 @@ int runSearch(const QString &text, int page, bool json)
 int runMonth(const QDate &first, bool json)
 {
     DaySequence days;
-    DayEvents events;
+    DayEvents events(days.day(first), first.addDays(first.daysInMonth() - 1));
     QJsonArray rows;
     QString text;
     int no = 0;
     for (QDate date = first; date.month() == first.month(); date = date.addDays(1)) {
         const SdDate day = days.day(date);
-        for (const Event &e : events.of(day)) {
+        const DaySummary summary = events.of(day);
+        for (const DayEventItem &item : summary.items()) {
             ++no;
-            const QString nama = expandPlaceholders(e.nama(), day);
+            const QString &nama = item.name;
             if (json) {
-                QJsonObject row = dayEventJson(e, day);
+                QJsonObject row = dayEventJson(item);
                 row.insert("no", no);
                 row.insert("date", date.toString(Qt::ISODate));
                 rows.append(row);

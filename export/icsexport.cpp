@@ -1,8 +1,7 @@
 #include "icsexport.h"
 
-#include "dayevents.h"
+#include "events/dayevents.h"
 #include "daysequence.h"
-#include "defaultevents.h"
 #include "event.h"
 #include "placeholders.h"
 #include "sddate.h"
@@ -68,17 +67,6 @@ QString dayStamp(const QDate &date)
     return date.toString(QStringLiteral("yyyyMMdd"));
 }
 
-qint64 lastDefaultEventId()
-{
-    static const qint64 last = [] {
-        qint64 id = 0;
-        for (const DefaultEvent &event : defaultEvents())
-            id = std::max<qint64>(id, event.id);
-        return id;
-    }();
-    return last;
-}
-
 // The calendar's own lines, split around the place of its entries.
 struct CalendarFrame
 {
@@ -131,14 +119,13 @@ QString IcsExport::dayEntrySummary(const SdDate &day)
         day);
 }
 
-bool IcsExport::includes(const Event &event) const
+bool IcsExport::includes(const DayEventItem &item) const
 {
     switch (m_scope) {
     case Scope::HolyDaysAndHolidays:
-        return event.tipeEvent() == Event::Rerainan || event.tipeLibur() == Event::LiburLokal
-            || event.tipeLibur() == Event::LiburNasional;
+        return item.isHoly();
     case Scope::OwnEvents:
-        return event.id() > lastDefaultEventId();
+        return item.isOwn();
     case Scope::AllEvents:
         break;
     }
@@ -161,7 +148,7 @@ bool IcsExport::write(QIODevice &out)
     if (!put(frame.head))
         return false;
     DaySequence days;
-    DayEvents events;
+    DayEvents events(days.day(m_from), m_to);
     qint64 done = 0;
     for (QDate date = m_from; date <= m_to; date = date.addDays(1), ++done) {
         if (m_progress && done % ProgressStep == 0 && !m_progress(done, total))
@@ -173,15 +160,16 @@ bool IcsExport::write(QIODevice &out)
                 QStringLiteral("day-%1@%2").arg(dayStamp(date), QLatin1String(UidDomain));
             entries += icalText(allDayEntry(date, uid, dayEntrySummary(day), stamp).get());
         }
-        for (const Event &event : events.of(day)) {
-            if (!includes(event))
+        const DaySummary summary = events.of(day);
+        for (const DayEventItem &item : summary.items()) {
+            if (!includes(item))
                 continue;
+            const Event &event = item.event;
             const QString uid = QStringLiteral("event-%1-%2@%3")
                                     .arg(event.id())
                                     .arg(dayStamp(date), QLatin1String(UidDomain));
-            Component entry =
-                allDayEntry(date, uid, expandPlaceholders(event.nama(), day), stamp);
-            const QString description = expandPlaceholders(event.deskripsi(), day);
+            Component entry = allDayEntry(date, uid, item.name, stamp);
+            const QString &description = item.description;
             if (!description.isEmpty())
                 icalcomponent_add_property(
                     entry.get(), icalproperty_new_description(description.toUtf8().constData()));

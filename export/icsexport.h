@@ -13,7 +13,7 @@
 
 #include <functional>
 
-class Event;
+struct DayEventItem;
 class QIODevice;
 class SdDate;
 
@@ -45,7 +45,7 @@ public:
     QString errorString() const { return m_error; }
 
     // Whether an event belongs to the export.
-    bool includes(const Event &event) const;
+    bool includes(const DayEventItem &item) const;
 
     // The entry texts, for the dialog and the tests.
     static QString dayEntrySummary(const SdDate &day);

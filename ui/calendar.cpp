@@ -13,9 +13,11 @@
 
 #include <datafolder.h>
 #include <dbconnection.h>
-#include <holydays.h>
 #include <settings.h>
 #include <yearcontext.h>
+
+#include "events/dayevents.h"
+#include "events/eventstore.h"
 
 #include <QAction>
 #include <QApplication>
@@ -27,6 +29,7 @@
 #include <QMessageBox>
 #include <QNetworkProxyFactory>
 #include <QStackedWidget>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 namespace {
@@ -122,6 +125,11 @@ Calendar::Calendar(QWidget *parent)
     connect(eventPage, &EventPage::createEvent, this, &Calendar::toggleEventAddEditPage);
     connect(eventPage, &EventPage::editEvent, eventAddEdit, &EventAddEdit::initEditEvent);
     connect(eventPage, &EventPage::editEvent, this, &Calendar::toggleEventAddEditPage);
+    // After the pages' own refresh: the grid's pivots are the shown year's.
+    connect(&EventStore::instance(), &EventStore::changed, this, [this] {
+        updateDisplay();
+        refreshTodayInTray();
+    });
 
     // From the tray, and Ctrl+E in the window.
     exportAction = new QAction(tr("Ekspor iCalendar..."), this);
@@ -587,13 +595,14 @@ void Calendar::refreshTodayInTray()
 {
     YearContext &context = YearContext::instance();
     context.loadYear(today.year());
-    todayHolyDays = holyDayNames(context.day(today));
+    todayHolyDays = DayEvents::ofDay(context.day(today)).holyDayNames();
     // The grid's cells borrow the pivots of the shown year.
     context.loadYear(activeDate.year());
 
     QStringList lines{QStringLiteral("Sundrela Rididiri"), QLocale().toString(today, QLocale::LongFormat)};
     lines += todayHolyDays;
-    trayIcon->setToolTip(lines.join('\n'));
+    // Names are data: the tip is rich text only where we made it so.
+    trayIcon->setToolTip(Qt::convertFromPlainText(lines.join('\n'), Qt::WhiteSpaceNormal));
 }
 
 void Calendar::announceHolyDays()
@@ -606,7 +615,8 @@ void Calendar::announceHolyDays()
     if (settings.value("Calendar/lastReminder").toString() == todayText)
         return;
     settings.setValue("Calendar/lastReminder", todayText);
-    trayIcon->showMessage(tr("Hari ini"), todayHolyDays.join('\n'), QSystemTrayIcon::Information, 10000);
+    trayIcon->showMessage(tr("Hari ini"), Qt::convertFromPlainText(todayHolyDays.join('\n'), Qt::WhiteSpaceNormal),
+                          QSystemTrayIcon::Information, 10000);
     emit holyDaysAnnounced(todayHolyDays);
 }
 

@@ -4,10 +4,10 @@
 #include "pagehost.h"
 #include "token.h"
 
+#include "events/dayevents.h"
+
 #include <dayattributes.h>
-#include <dbconnection.h>
 #include <names.h>
-#include <placeholders.h>
 #include <yearcontext.h>
 
 #include <QGridLayout>
@@ -123,7 +123,7 @@ void DaysTable::fillWeekLabels(const QDate &shownMonth, const QDate &start)
 void DaysTable::fillCells(const QDate &shownMonth, const QDate &start)
 {
     const SdDate firstDay = YearContext::instance().day(start);
-    const QList<Event> candidates = DbConnection::eventsInRange(firstDay, start.addDays(CellCount));
+    DayEvents events(firstDay, start.addDays(CellCount - 1));
     const QList<int> holidayWeekdays = window ? window->holidayWeekdays() : QList<int>();
 
     for (int k = 0; k < CellCount; ++k) {
@@ -139,36 +139,13 @@ void DaysTable::fillCells(const QDate &shownMonth, const QDate &start)
         cell->setPancaWaraText(pancaWaraName(day.pancaWara()));
         cell->setTriWaraText(triWaraName(day.triWara()));
 
-        QString normal, memo, rerainan;
-        const EventDay matchable(day);
-        for (const Event &event : candidates) {
-            if (!event.fallsOn(matchable))
-                continue;
-            if (event.tipeLibur() == Event::LiburLokal)
-                cell->setLocalHoliday(true);
-            else if (event.tipeLibur() == Event::LiburNasional)
-                cell->setNationalHoliday(true);
-            const QString line = "- " + expandPlaceholders(event.nama(), day) + "<br>";
-            switch (event.tipeEvent()) {
-            case Event::Normal: normal += line; break;
-            case Event::Memo: memo += line; break;
-            case Event::Rerainan: rerainan += line; break;
-            default: break;
-            }
-        }
-        cell->setHasNormalEvent(!normal.isEmpty());
-        cell->setHasMemo(!memo.isEmpty());
-        cell->setHasRerainan(!rerainan.isEmpty());
-
-        QString tip;
-        if (!rerainan.isEmpty())
-            tip += tr("<b>Rerainan/Hari Raya:</b><br>") + rerainan;
-        if (!memo.isEmpty())
-            tip += tr("<b>Memo:</b><br>") + memo;
-        if (!normal.isEmpty())
-            tip += tr("<b>Normal Event:</b><br>") + normal;
-        tip.chop(4); // the last "<br>"
-        cell->setToolTip(tip);
+        const DaySummary summary = events.of(day);
+        cell->setLocalHoliday(summary.hasLocalHoliday());
+        cell->setNationalHoliday(summary.hasNationalHoliday());
+        cell->setHasNormalEvent(summary.hasNormalEvent());
+        cell->setHasMemo(summary.hasMemo());
+        cell->setHasRerainan(summary.hasRerainan());
+        cell->setToolTip(summary.toolTip());
         cell->update();
     }
 }

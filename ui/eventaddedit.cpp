@@ -17,6 +17,8 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
+
+#include "events/eventstore.h"
 #include <QPushButton>
 #include <QShortcut>
 #include <QSpacerItem>
@@ -414,7 +416,7 @@ void EventAddEdit::save()
         QMessageBox::critical(this, tr("Validasi"), error, QMessageBox::Ok);
         return;
     }
-    if (!DbConnection::saveEvent(eventFromForm())) {
+    if (!EventStore::instance().save(eventFromForm())) {
         QMessageBox::critical(this, tr("Error"), tr("Error pada saat penyimpanan ke database"),
                               QMessageBox::Ok);
         // The input stays, so the user can try again or cancel.

@@ -20,6 +20,9 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
+
+#include "events/eventstore.h"
+#include "ui/plainmessage.h"
 #include <QPushButton>
 #include <QShortcut>
 #include <QTableView>
@@ -254,6 +257,11 @@ void EventPage::connectControls()
     connect(searchButton, &QPushButton::clicked, this, &EventPage::doSearch);
     connect(eventModel, &QAbstractItemModel::modelReset, this, &EventPage::fitColumns);
     connect(confModel, &QAbstractItemModel::modelReset, this, &EventPage::fitColumns);
+    // A save or delete anywhere shows at once in the list this page holds.
+    connect(&EventStore::instance(), &EventStore::changed, this, [this] {
+        if (mode == CatalogMode || parentDate.date().isValid())
+            refresh();
+    });
 
     // Keys: Insert or Ctrl+N adds, Delete on the list deletes (Enter on a
     // row edits through activated; Escape: keyPressEvent).
@@ -496,14 +504,15 @@ void EventPage::deleteSelectedEvent()
     // The list may be refilled while the question is open.
     const QString nama = event->nama();
     const qint64 id = event->id();
-    const auto answer = QMessageBox::question(this, tr("Konfirmasi"), tr("Hapus event '%1' ini?").arg(nama),
-                                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    const auto answer = plainMessage(this, QMessageBox::Question, tr("Konfirmasi"),
+                                     tr("Hapus event '%1' ini?").arg(nama),
+                                     QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer != QMessageBox::Yes)
         return;
-    if (DbConnection::deleteEvent(int(id)))
-        refresh();
-    else
-        QMessageBox::critical(this, tr("Error"), tr("Error saat menghapus event: '%1'").arg(nama), QMessageBox::Ok);
+    // The store's change signal refreshes this page, the grid and the tray.
+    if (!EventStore::instance().remove(id))
+        plainMessage(this, QMessageBox::Critical, tr("Error"), tr("Error saat menghapus event: '%1'").arg(nama),
+                     QMessageBox::Ok);
 }
 
 void EventPage::doSearch()
