@@ -39,7 +39,9 @@ public:
 
     // Rerainan first, then memos, then normal events (the order of the tool
     // tip); ascending ID within a kind.
-    const QList<DayEventItem> &items() const { return m_items; }
+    const QList<DayEventItem> &items() const & { return m_items; }
+    // From a summary about to go (a loop over DayEvents::ofDay(day).items()).
+    QList<DayEventItem> items() && { return std::move(m_items); }
     bool isEmpty() const { return m_items.isEmpty(); }
 
     bool hasNormalEvent() const { return m_normal; }
