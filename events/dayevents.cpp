@@ -98,13 +98,18 @@ DayEvents::DayEvents(const SdDate &first, const QDate &last)
     // (on the first day asked) instead of building a condition for each day.
     constexpr qint64 LongestSelection = 366;
     if (first.date().daysTo(last) < LongestSelection)
-        m_index = EventIndex(DbConnection::eventsInRange(first, last.addDays(1)));
+        m_index = std::make_shared<const EventIndex>(DbConnection::eventsInRange(first, last.addDays(1)));
+}
+
+DayEvents::DayEvents(std::shared_ptr<const EventIndex> index)
+    : m_index(std::move(index))
+{
 }
 
 DaySummary DayEvents::of(const SdDate &day)
 {
     if (!m_index)
-        m_index = EventIndex(DbConnection::allEvents());
+        m_index = std::make_shared<const EventIndex>(DbConnection::allEvents());
     return DaySummary(day, m_index->fallingOn(EventDay(day)));
 }
 

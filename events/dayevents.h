@@ -13,7 +13,7 @@
 #include <QString>
 #include <QStringList>
 
-#include <optional>
+#include <memory>
 
 class SdDate;
 
@@ -68,12 +68,14 @@ private:
 // The events of days, read from the database once: for a run of days (a
 // grid, a month, a year of export) one query selects the rows that can fall
 // on any of them; without a span, every row is read on the first day asked.
+// The window asks EventStore, which keeps every row indexed between changes.
 class DayEvents
 {
 public:
     DayEvents() = default;
     // Rows for the days first..last only.
     DayEvents(const SdDate &first, const QDate &last);
+    explicit DayEvents(std::shared_ptr<const EventIndex> index);
 
     DaySummary of(const SdDate &day);
 
@@ -81,7 +83,7 @@ public:
     static DaySummary ofDay(const SdDate &day);
 
 private:
-    std::optional<EventIndex> m_index;
+    std::shared_ptr<const EventIndex> m_index;
 };
 
 // The highest ID of the default rows: higher IDs are the user's.

@@ -1,6 +1,6 @@
 #include "eventtablemodel.h"
 
-#include "events/dayevents.h"
+#include "events/eventstore.h"
 #include "eventrowstyle.h"
 #include "placeholders.h"
 #include "yearcontext.h"
@@ -42,8 +42,8 @@ void EventTableModel::setMonth(int month, int year)
     m_events.clear();
     m_positions.clear();
     m_rows.clear();
-    // One query for the whole month.
-    DayEvents events(*m_firstDay, m_lastDay->date());
+    // The indexed rows: a month costs no query of its own.
+    DayEvents events = EventStore::instance().dayEvents();
     for (int offset = 0; offset < first.daysInMonth(); ++offset) {
         const SdDate day = offset == 0 ? *m_firstDay : m_firstDay->addDays(offset);
         appendRowsOf(day, events.of(day));
@@ -62,7 +62,7 @@ void EventTableModel::setDay(int day, int month, int year)
     m_positions.clear();
     m_rows.clear();
     const SdDate shown = dayOf(QDate(year, month, day));
-    appendRowsOf(shown, DayEvents::ofDay(shown));
+    appendRowsOf(shown, EventStore::instance().eventsOf(shown));
     endResetModel();
 }
 

@@ -595,7 +595,7 @@ void Calendar::refreshTodayInTray()
 {
     YearContext &context = YearContext::instance();
     context.loadYear(today.year());
-    todayHolyDays = DayEvents::ofDay(context.day(today)).holyDayNames();
+    todayHolyDays = EventStore::instance().eventsOf(context.day(today)).holyDayNames();
     // The grid's cells borrow the pivots of the shown year.
     context.loadYear(activeDate.year());
 

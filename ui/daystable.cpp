@@ -4,7 +4,7 @@
 #include "pagehost.h"
 #include "token.h"
 
-#include "events/dayevents.h"
+#include "events/eventstore.h"
 
 #include <dayattributes.h>
 #include <names.h>
@@ -123,7 +123,7 @@ void DaysTable::fillWeekLabels(const QDate &shownMonth, const QDate &start)
 void DaysTable::fillCells(const QDate &shownMonth, const QDate &start)
 {
     const SdDate firstDay = YearContext::instance().day(start);
-    DayEvents events(firstDay, start.addDays(CellCount - 1));
+    DayEvents events = EventStore::instance().dayEvents();
     const QList<int> holidayWeekdays = window ? window->holidayWeekdays() : QList<int>();
 
     for (int k = 0; k < CellCount; ++k) {

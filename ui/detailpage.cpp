@@ -359,7 +359,7 @@ void DetailPage::showDay(const QDate &day)
 
 void DetailPage::showEvents()
 {
-    const DaySummary summary = DayEvents::ofDay(m_day);
+    const DaySummary summary = EventStore::instance().eventsOf(m_day);
     m_marks.normalEvent = summary.hasNormalEvent();
     m_marks.memo = summary.hasMemo();
     m_marks.rerainan = summary.hasRerainan();
