@@ -419,7 +419,7 @@ void DetailPage::showTexts()
 
 void DetailPage::resetToFirstSubPage()
 {
-    m_stack->setCurrentIndex(0);
+    m_stack->showPage(0);
 }
 
 // Each step reckons the new day with its own year's pivots (SdDate::addDays
