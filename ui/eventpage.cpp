@@ -536,6 +536,8 @@ void EventPage::goToPage()
     bool isNumber = false;
     const int page = pageEdit->text().toInt(&isNumber);
     confModel->goToPage(isNumber ? page : 1);
+    // A page below 1 is refused without a page change: show the current one.
+    pageEdit->setText(QString::number(confModel->currentPage()));
 }
 
 void EventPage::updatePaging(int currentPage, int maxPage)
