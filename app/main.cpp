@@ -51,11 +51,12 @@ int main(int argc, char *argv[])
 
     int result = 0;
     {
-        // Its destructor releases the database and the loaded year.
         Calendar window;
         window.setVisible(true);
         result = app.exec();
     }
+    // After the window: its pages may still read while they close.
+    DbConnection::release();
     Reporter::install(nullptr);
     return result;
 }

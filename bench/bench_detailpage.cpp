@@ -5,7 +5,7 @@
 #include "benchhome.h"
 #include "detailpage.h"
 #include "idlehost.h"
-#include "yearcontext.h"
+#include "storage/reckoner.h"
 
 #include <benchmark/benchmark.h>
 
@@ -22,7 +22,6 @@ struct Fixture
         page.setGeometry(10, 30, 509, 523);
         page.setHolidayWeekdays(host.holidayWeekdays());
         host.show();
-        YearContext::instance().loadYear(Year);
     }
     benchhome::HomeDatabase database;
     IdleHost host;
@@ -33,7 +32,7 @@ struct Fixture
 // window's next paint would.
 void showDay(benchmark::State &state, Fixture &fixture, const QDate &date)
 {
-    const SdDate day = YearContext::instance().day(date);
+    const SdDate day = Reckoner::day(date);
     const bool paint = state.range(0) != 0;
     for (auto _ : state) {
         fixture.page.showDate(day);
@@ -49,7 +48,7 @@ void showDay(benchmark::State &state, Fixture &fixture, const QDate &date)
 void BM_ShowDateNearPivot(benchmark::State &state)
 {
     Fixture fixture;
-    showDay(state, fixture, YearContext::instance().sasihPivot()->date().addDays(1));
+    showDay(state, fixture, Reckoner::pivots(Year).sasih.date.addDays(1));
 }
 BENCHMARK(BM_ShowDateNearPivot)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
@@ -65,7 +64,7 @@ BENCHMARK(BM_ShowDateInDecember)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 void BM_StepAcrossNewYear(benchmark::State &state)
 {
     Fixture fixture;
-    fixture.page.showDate(YearContext::instance().day(QDate(Year, 1, 1)));
+    fixture.page.showDate(Reckoner::day(QDate(Year, 1, 1)));
     for (auto _ : state) {
         fixture.page.gotoPrevDate();
         fixture.page.gotoNextDate();

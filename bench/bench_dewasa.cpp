@@ -32,7 +32,7 @@ std::vector<SdDate> daysOfYear(testpivots::PivotChain &chain)
 {
     std::vector<SdDate> days;
     for (QDate d(Year, 1, 1); d.year() == Year; d = d.addDays(1))
-        days.emplace_back(d.year(), d.month(), d.day(), chain.pawukon(Year), chain.sasih(Year));
+        days.push_back(chain.day(d));
     return days;
 }
 
@@ -61,7 +61,7 @@ template <bool (SdDate::*test)() const>
 void monthWide(benchmark::State &state)
 {
     testpivots::PivotChain chain(Year, Year);
-    const SdDate day(Year, int(state.range(0)), 15, chain.pawukon(Year), chain.sasih(Year));
+    const SdDate day = chain.day(QDate(Year, int(state.range(0)), 15));
     for (auto _ : state)
         benchmark::DoNotOptimize((day.*test)());
 }

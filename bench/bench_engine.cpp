@@ -11,15 +11,15 @@ void reckonYear(benchmark::State &state)
 {
     const int year = int(state.range(0));
     testpivots::PivotChain chain(year, year);
-    QDate *pawukon = chain.pawukon(year);
-    SdDate *sasih = chain.sasih(year);
+    const QDate pawukon = chain.pawukon(year);
+    const SasihPivot sasih = chain.sasih(year);
     const QDate first(year, 1, 1);
     const int days = first.daysInYear();
     // One iteration is one day, so the reported time is the cost per day.
     int i = 0;
     for (auto _ : state) {
         const QDate date = first.addDays(i);
-        SdDate day(date.year(), date.month(), date.day(), pawukon, sasih);
+        SdDate day(date, pawukon, sasih);
         benchmark::DoNotOptimize(day);
         i = (i + 1) % days;
     }

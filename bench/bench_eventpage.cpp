@@ -45,7 +45,7 @@ void dayMode(benchmark::State &state)
     ShownPage shown;
     int day = 1;
     for (auto _ : state) {
-        shown.page.showDay(YearContext::instance().day(QDate(2024, 3, day)));
+        shown.page.showDay(Reckoner::day(QDate(2024, 3, day)));
         shown.page.repaint();
         day = day % 31 + 1;
     }

@@ -9,6 +9,7 @@
 #include "dewasa.h"
 #include "events/dayevents.h"
 #include "icsexport.h"
+#include "storage/reckoner.h"
 
 #include <QBuffer>
 
@@ -23,7 +24,7 @@ void oneDay(benchmark::State &state)
     Database database(int(state.range(0)));
     int day = 1;
     for (auto _ : state) {
-        const SdDate shown = YearContext::instance().day(QDate(2024, 3, day));
+        const SdDate shown = Reckoner::day(QDate(2024, 3, day));
         DewasaSequence dewasa;
         const QByteArray line = dayJsonLine(shown, dewasa, DayEvents::ofDay(shown));
         benchmark::DoNotOptimize(line.size());

@@ -44,14 +44,14 @@ void BM_GenerateDefaultPivotRows(benchmark::State &state)
 }
 BENCHMARK(BM_GenerateDefaultPivotRows)->Unit(benchmark::kMillisecond);
 
-// Each iteration loads another stored year: two indexed or scanned lookups.
+// Each iteration reads another stored year: two indexed or scanned lookups.
 void BM_LoadStoredYear(benchmark::State &state)
 {
     Database database;
-    YearContext &context = YearContext::instance();
     int year = Pivots::FirstDefaultYear;
     for (auto _ : state) {
-        context.loadYear(year);
+        Reckoner::forget();
+        Reckoner::pivots(year);
         year = year == Pivots::LastDefaultYear ? Pivots::FirstDefaultYear : year + 1;
     }
 }
@@ -61,23 +61,20 @@ BENCHMARK(BM_LoadStoredYear)->Unit(benchmark::kMicrosecond);
 void BM_LoadDerivedYear(benchmark::State &state)
 {
     Database database;
-    YearContext &context = YearContext::instance();
     int year = Pivots::LastDefaultYear + 1;
     for (auto _ : state)
-        context.loadYear(year++);
+        Reckoner::pivots(year++);
 }
 BENCHMARK(BM_LoadDerivedYear)->Unit(benchmark::kMicrosecond);
 
-// One SdDate per day of a loaded year, as a page or the tool builds them.
+// One SdDate per day of a kept year, as a page builds them one by one.
 void BM_ReckonEveryDayOfAYear(benchmark::State &state)
 {
     Database database;
-    YearContext &context = YearContext::instance();
-    context.loadYear(2020);
     const QDate first(2020, 1, 1);
     for (auto _ : state) {
         for (QDate d = first; d.year() == 2020; d = d.addDays(1)) {
-            const SdDate day = context.day(d);
+            const SdDate day = Reckoner::day(d);
             benchmark::DoNotOptimize(day.sasihDay());
         }
     }

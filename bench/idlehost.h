@@ -12,8 +12,10 @@ class IdleHost : public QWidget, public PageHost
 public:
     QList<int> holidayWeekdays() const override { return {Qt::Sunday}; }
     int firstDayOfWeek() const override { return Qt::Sunday; }
-    void switchPage(SdDate *, bool) override {}
-    void setActiveDate(int, int, int) override {}
+    void showDay(const SdDate &) override {}
+    void showDayEvents(const SdDate &) override {}
+    void showMonth() override {}
+    void setActiveDate(const QDate &) override {}
     void toggleEventPage() override {}
-    void toggleCurrentPage(QWidget *) override {}
+    void returnTo(QWidget *) override {}
 };

@@ -24,7 +24,6 @@ struct UserEventsDatabase
                 DbConnection::saveEvent(userEvent(i, random));
             db.commit();
         }
-        YearContext::instance().loadYear(2024);
     }
 
     // A user's events: a third each recur on a Gregorian date, on a Pawukon

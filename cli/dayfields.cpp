@@ -77,7 +77,7 @@ void fillDayFields(QList<DayField> &fields, const SdDate &day, DewasaSequence &d
                    const DaySummary &events)
 {
     const int month2 = day.sasihMonth2();
-    const bool second = day.hasSecondSasihDay();
+    const bool second = day.hasSecondLunarDay();
     const int ekaJalaRsiIndex = ekaJalaRsi(day);
     // Appended one by one: a braced list would be copied into the list.
     fields.clear();
@@ -102,14 +102,14 @@ void fillDayFields(QList<DayField> &fields, const SdDate &day, DewasaSequence &d
     fields.append(DayField{QLatin1String("sasihDay2"), day.sasihDay2(), {}, QString(), second});
     fields.append(DayField{QLatin1String("penanggal2"), day.isPenanggal2(), {}, QString(), second});
     fields.append(coded(QLatin1String("sasihMonth"), day.sasihMonth(), QLatin1String("sasihName"),      sasihName));
-    fields.append(month2 != SdDate::Unset
+    fields.append(day.opensNextMonth()
         ? coded(QLatin1String("sasihMonth2"), month2,    QLatin1String("sasihName2"),     sasihName)
         : DayField{QLatin1String("sasihMonth2"), month2, QLatin1String("sasihName2"), QString(),
                    false, false});
     fields.append(DayField{QLatin1String("sasihYear"), day.sasihYear()});
     fields.append(DayField{QLatin1String("purnama"), day.isPurnama()});
     fields.append(DayField{QLatin1String("tilem"), day.isTilem()});
-    fields.append(DayField{QLatin1String("ngunaratri"), day.hasSecondSasihDay()});
+    fields.append(DayField{QLatin1String("ngunaratri"), day.hasSecondLunarDay()});
     fields.append(coded(QLatin1String("ingkel"),     ingkel(day),      QLatin1String("ingkelName"),     ingkelName));
     fields.append(coded(QLatin1String("jejepan"),    jejepan(day),     QLatin1String("jejepanName"),    jejepanName));
     fields.append(coded(QLatin1String("lintang"),    lintang(day),     QLatin1String("lintangName"),    lintangName));
@@ -549,12 +549,8 @@ const QStringList &dayKeys()
     // Read off any day: every day carries every field (sasihName2 included,
     // if only as a name left out of JSON). The seeds need no database.
     static const QStringList keys = [] {
-        QDate pawukonPivot = Pivots::pawukonSeed();
-        SdDate sasihPivot = Pivots::sasihSeed();
-        sasihPivot.setPawukonPivot(&pawukonPivot);
-        sasihPivot.computePawukon();
-        const QDate date = sasihPivot.date();
-        const SdDate day(date.year(), date.month(), date.day(), &pawukonPivot, &sasihPivot);
+        const SasihPivot sasihPivot = Pivots::sasihSeed();
+        const SdDate day(sasihPivot.date, Pivots::pawukonSeed(), sasihPivot);
         DewasaSequence dewasa;
         QStringList all;
         for (const DayField &field : dayFields(day, dewasa, {})) {

@@ -21,7 +21,6 @@
 #include "icsexport.h"
 #include "sddate.h"
 #include "terminalprogress.h"
-#include "yearcontext.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -439,7 +438,6 @@ int main(int argc, char *argv[])
     else
         return badInput(QStringLiteral("unknown command '%1' (see --help)").arg(request.command));
 
-    YearContext::release();
     DbConnection::release();
     return status;
 }

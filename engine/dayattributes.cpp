@@ -103,11 +103,11 @@ constexpr int nonNegativeOrUnset(int r)
 
 int ingkel(const SdDate &day)
 {
-    const QDate *pivot = day.pawukonPivot();
-    if (!pivot || !pivot->isValid() || !day.date().isValid())
+    const QDate &pivot = day.pawukonPivot();
+    if (!pivot.isValid() || !day.date().isValid())
         return Unset;
     // Weeks before the pivot count down from 5, hence floor division.
-    const int n = int(pivot->daysTo(day.date()));
+    const int n = int(pivot.daysTo(day.date()));
     return floorMod(floorDiv(n, 7), 6);
 }
 

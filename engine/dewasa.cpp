@@ -597,14 +597,14 @@ DayKey keyOf(const SdDate &day)
     k.lunarCount = 0;
     // A day never given a lunar date keeps the defaults (penanggal 1, no
     // month); it must match no lunar term.
-    if (day.sasihMonth() == SdDate::Unset)
+    if (!SdDate::isSet(day.sasihMonth()))
         return k;
     if (day.sasihDay() >= 1 && day.sasihDay() <= 15) {
         k.number[k.lunarCount] = day.sasihDay();
         k.penanggal[k.lunarCount] = day.isPenanggal();
         ++k.lunarCount;
     }
-    if (day.hasSecondSasihDay() && day.sasihDay2() <= 15) {
+    if (day.hasSecondLunarDay() && day.sasihDay2() <= 15) {
         k.number[k.lunarCount] = day.sasihDay2();
         k.penanggal[k.lunarCount] = day.isPenanggal2();
         ++k.lunarCount;

@@ -75,7 +75,9 @@ constexpr bool contains(const std::array<int, N> &values, int value)
     return false;
 }
 
-// The month sequences of the Saka years that break the 19-year rule.
+// The month sequences of the Saka years that break the 19-year rule, as the
+// almanacs of their time printed them. Saka 1914 keeps the rule's Mala Sadha;
+// Saka 1925 had no leap month, where the rule would give Mala Jiyestha.
 struct SpecialYear
 {
     int sakaYear;
@@ -85,7 +87,6 @@ struct SpecialYear
 
 // clang-format off
 constexpr std::array<SpecialYear, 11> SpecialYears = {{
-    {1914,  0,  0},
     {1915, 22,  2},  // Nampi Karo
     {1916,  0,  0},
     {1917,  0,  0},
@@ -96,6 +97,7 @@ constexpr std::array<SpecialYear, 11> SpecialYears = {{
     {1922,  0,  0},
     {1923, 23,  3},  // Nampi Katiga
     {1924,  0,  0},
+    {1925,  0,  0},
 }};
 // clang-format on
 
@@ -186,17 +188,52 @@ bool ngunaratriOn(const WalkDay &day, int sasihDay, bool penanggal)
 
 } // namespace
 
-SdDate::SdDate(int year, int month, int day, QDate *pawukonPivot, SdDate *sasihPivot)
-    : m_date(year, month, day), m_sasihPivot(sasihPivot), m_pawukonPivot(pawukonPivot)
+SdDate::SdDate(const QDate &date, const QDate &pawukonPivot, const SasihPivot &sasihPivot)
+    : m_date(date), m_pawukonPivot(pawukonPivot), m_sasihPivot(sasihPivot)
 {
     computePawukon();
     computeSasih();
 }
 
+SdDate SdDate::withLunarDate(const LunarDate &lunar) const
+{
+    SdDate day = *this;
+    day.m_sasihDay = lunar.sasihDay;
+    day.m_penanggal = lunar.penanggal;
+    day.m_sasihDay2 = lunar.sasihDay2;
+    day.m_penanggal2 = lunar.penanggal2;
+    day.m_sasihMonth = lunar.sasihMonth;
+    day.m_sasihMonth2 = lunar.sasihMonth2;
+    day.setSasihYear(lunar.sasihYear);
+    return day;
+}
+
+LunarDate SdDate::lunarDate() const
+{
+    return LunarDate{m_sasihDay,   m_penanggal,   m_sasihDay2, m_penanggal2,
+                     m_sasihMonth, m_sasihMonth2, m_sasihYear};
+}
+
 SdDate SdDate::addDays(int n) const
 {
-    const QDate target = m_date.addDays(n);
-    return SdDate(target.year(), target.month(), target.day(), m_pawukonPivot, m_sasihPivot);
+    return SdDate(m_date.addDays(n), m_pawukonPivot, m_sasihPivot);
+}
+
+bool SdDate::operator==(const SdDate &o) const
+{
+    return m_date == o.m_date && m_pawukonPivot == o.m_pawukonPivot
+        && m_sasihPivot == o.m_sasihPivot && m_pawukonDay == o.m_pawukonDay
+        && m_sasihDay == o.m_sasihDay && m_penanggal == o.m_penanggal
+        && m_sasihMonth == o.m_sasihMonth && m_sasihDay2 == o.m_sasihDay2
+        && m_penanggal2 == o.m_penanggal2 && m_sasihMonth2 == o.m_sasihMonth2
+        && m_sasihYear == o.m_sasihYear && m_sasihMonths == o.m_sasihMonths;
+}
+
+SdDate SdDate::monthStepped(bool forward) const
+{
+    SdDate day = *this;
+    day.stepSasihMonth(forward, false);
+    return day;
 }
 
 void SdDate::setSasihYear(int sakaYear)
@@ -218,9 +255,9 @@ int SdDate::pawukonDayAt(qint64 daysFromPivot)
 
 void SdDate::computePawukon()
 {
-    if (!m_pawukonPivot || !m_pawukonPivot->isValid() || !m_date.isValid())
+    if (!m_pawukonPivot.isValid() || !m_date.isValid())
         return;
-    m_pawukonDay = pawukonDayAt(m_pawukonPivot->daysTo(m_date));
+    m_pawukonDay = pawukonDayAt(m_pawukonPivot.daysTo(m_date));
 }
 
 int SdDate::wukuOf(int pawukonDay)
@@ -332,24 +369,21 @@ bool SdDate::isNgunaratri(int pancaWara, int saptaWara, int wuku, int gregorianY
 
 void SdDate::computeSasih()
 {
-    if (!m_sasihPivot || !m_date.isValid() || !m_sasihPivot->m_date.isValid())
+    if (!m_date.isValid() || !m_sasihPivot.isValid())
         return;
 
-    const SdDate &pivot = *m_sasihPivot;
+    // The walk starts on penanggal 1 of the pivot's month.
     m_sasihDay = 1;
     m_penanggal = true;
     m_sasihDay2 = 0;
     m_penanggal2 = true;
-    m_sasihMonth = pivot.m_sasihMonth;
-    m_sasihMonth2 = pivot.m_sasihMonth2;
-    setSasihYear(pivot.m_sasihYear);
+    m_sasihMonth = m_sasihPivot.sasihMonth;
+    m_sasihMonth2 = Unset;
+    setSasihYear(m_sasihPivot.sasihYear);
 
-    const qint64 pivotJd = pivot.m_date.toJulianDay();
+    const qint64 pivotJd = m_sasihPivot.date.toJulianDay();
     const qint64 days = m_date.toJulianDay() - pivotJd;
-    // Without a Pawukon pivot no day can be ngunaratri; the days still count.
-    const QDate *pawukonPivot = pivot.m_pawukonPivot;
-    const qint64 pawukonPivotJd = pawukonPivot && pawukonPivot->isValid()
-                                      ? pawukonPivot->toJulianDay() : NoPawukonPivot;
+    const qint64 pawukonPivotJd = this->pawukonPivotJd();
     if (days > 0)
         walkForward(days, pivotJd, pawukonPivotJd);
     else if (days < 0)
@@ -416,21 +450,25 @@ void SdDate::stepForward(qint64 jd, qint64 pawukonPivotJd, bool &afterDouble, bo
     }
 }
 
+// Without a Pawukon pivot no day can be ngunaratri; the days still count.
+qint64 SdDate::pawukonPivotJd() const
+{
+    return m_pawukonPivot.isValid() ? m_pawukonPivot.toJulianDay() : NoPawukonPivot;
+}
+
 SdDate SdDate::nextDay() const
 {
-    const bool walkedForward = m_sasihPivot && m_sasihPivot->m_date.isValid() && m_date.isValid()
-        && m_date >= m_sasihPivot->m_date;
+    const bool walkedForward = m_sasihPivot.isValid() && m_date.isValid()
+        && m_date >= m_sasihPivot.date;
     if (!walkedForward)
         return addDays(1);
     SdDate next = *this;
     next.m_date = m_date.addDays(1);
     next.computePawukon();
-    const QDate *pawukonPivot = m_sasihPivot->m_pawukonPivot;
-    const qint64 pawukonPivotJd = pawukonPivot && pawukonPivot->isValid()
-                                      ? pawukonPivot->toJulianDay() : NoPawukonPivot;
+    const qint64 pawukonPivotJd = this->pawukonPivotJd();
     // What the walk would carry over from this day: a double day's second
     // number goes on, and one that opened the other half flips it.
-    bool afterDouble = hasSecondSasihDay();
+    bool afterDouble = hasSecondLunarDay();
     bool flipHalf = afterDouble && m_penanggal2 != m_penanggal;
     next.stepForward(next.m_date.toJulianDay(), pawukonPivotJd, afterDouble, flipHalf);
     return next;
@@ -561,7 +599,7 @@ bool someDayOfSasih(const SdDate &day, Predicate holds)
 
 bool hasSasih(const SdDate &day)
 {
-    return day.sasihMonth() != SdDate::Unset && day.sasihPivot();
+    return SdDate::isSet(day.sasihMonth()) && day.sasihPivot().isValid();
 }
 
 } // namespace

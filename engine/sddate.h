@@ -1,14 +1,47 @@
 #pragma once
 
 // The calendar engine: a Gregorian day goes in, its Balinese reckoning comes
-// out. Two borrowed pivots of the shown year anchor the count: a Pawukon
-// pivot (a date that is Pawukon day 1) gives the 210-day cycle by one
-// division, a Sasih pivot (penanggal 1 of a known month and Saka year) gives
-// the lunar date by a day-by-day walk. Everything else (names, attributes,
-// dewasa, events) is read off an SdDate.
+// out. Two pivots of the day's year anchor the count: a Pawukon pivot (a
+// date that is Pawukon day 1) gives the 210-day cycle by one division, a
+// Sasih pivot (penanggal 1 of a known month and Saka year) gives the lunar
+// date by a day-by-day walk. A day carries both pivots by value, so it reads
+// the same whenever and wherever it is read. Everything else (names,
+// attributes, dewasa, events) is read off an SdDate.
 
 #include <QDate>
 #include <QList>
+
+// The Sasih pivot of a year as it is stored: a date and its lunar date
+// (penanggal 1 of sasihMonth in Saka year sasihYear). A null date: none.
+struct SasihPivot
+{
+    QDate date;
+    int sasihDay = 1;       // 1..15
+    bool penanggal = true;
+    int sasihMonth = -1;    // month code
+    int sasihYear = 0;      // Saka year
+
+    bool isValid() const { return date.isValid(); }
+    bool operator==(const SasihPivot &o) const
+    {
+        return date == o.date && sasihDay == o.sasihDay && penanggal == o.penanggal
+            && sasihMonth == o.sasihMonth && sasihYear == o.sasihYear;
+    }
+    bool operator!=(const SasihPivot &o) const { return !(*this == o); }
+};
+
+// The lunar numbers of a day, for a day whose lunar date is given rather
+// than reckoned (a case of a rule, a pivot row).
+struct LunarDate
+{
+    int sasihDay = 1;         // 1..15
+    bool penanggal = true;
+    int sasihDay2 = 0;        // 1..15 on a ngunaratri day, else 0 or -1
+    bool penanggal2 = true;
+    int sasihMonth = -1;      // month code
+    int sasihMonth2 = -1;     // next month when the second number opens it
+    int sasihYear = 0;        // Saka year
+};
 
 class SdDate
 {
@@ -17,8 +50,14 @@ public:
     static constexpr int PawukonNotComputed = -666;
 
     SdDate() = default;
-    // Fully reckoned: computePawukon() then computeSasih().
-    SdDate(int year, int month, int day, QDate *pawukonPivot, SdDate *sasihPivot);
+    // Fully reckoned from the two pivots of its year; a null pivot leaves
+    // that side unset.
+    SdDate(const QDate &date, const QDate &pawukonPivot, const SasihPivot &sasihPivot);
+
+    // This day (date, pivots, Pawukon day) with the lunar numbers given
+    // instead of reckoned.
+    SdDate withLunarDate(const LunarDate &lunar) const;
+    LunarDate lunarDate() const;
 
     // A fully reckoned day n days later (earlier for n < 0), same pivots.
     SdDate addDays(int n) const;
@@ -27,39 +66,33 @@ public:
     // pivot again, so a run of days costs one step a day.
     SdDate nextDay() const;
 
+    bool operator==(const SdDate &o) const;
+    bool operator!=(const SdDate &o) const { return !(*this == o); }
+
     QDate date() const { return m_date; }
-    void setDate(int year, int month, int day) { m_date = QDate(year, month, day); }
-    QDate *pawukonPivot() const { return m_pawukonPivot; }
-    void setPawukonPivot(QDate *pivot) { m_pawukonPivot = pivot; }
-    SdDate *sasihPivot() const { return m_sasihPivot; }
-    void setSasihPivot(SdDate *pivot) { m_sasihPivot = pivot; }
+    bool isValid() const { return m_date.isValid(); }
+    const QDate &pawukonPivot() const { return m_pawukonPivot; }   // null: none
+    const SasihPivot &sasihPivot() const { return m_sasihPivot; }  // null date: none
 
     int pawukonDay() const { return m_pawukonDay; }
-    void setPawukonDay(int day) { m_pawukonDay = day; }
     bool isPawukonComputed() const { return m_pawukonDay != PawukonNotComputed; }
 
     int sasihDay() const { return m_sasihDay; }
-    void setSasihDay(int day) { m_sasihDay = day; }
     bool isPenanggal() const { return m_penanggal; }
-    void setPenanggal(bool penanggal) { m_penanggal = penanggal; }
     int sasihMonth() const { return m_sasihMonth; }
-    void setSasihMonth(int month) { m_sasihMonth = month; }
     int sasihDay2() const { return m_sasihDay2; }
-    void setSasihDay2(int day) { m_sasihDay2 = day; }
     bool isPenanggal2() const { return m_penanggal2; }
-    void setPenanggal2(bool penanggal) { m_penanggal2 = penanggal; }
     int sasihMonth2() const { return m_sasihMonth2; }
-    void setSasihMonth2(int month) { m_sasihMonth2 = month; }
     int sasihYear() const { return m_sasihYear; }
-    // Also rebuilds the month sequence of that Saka year.
-    void setSasihYear(int sakaYear);
     const QList<int> &sasihMonths() const { return m_sasihMonths; }
 
     // A ngunaratri day carries a second lunar number.
-    bool hasSecondSasihDay() const { return m_sasihDay2 >= 1; }
-
-    void computePawukon();
-    void computeSasih();
+    bool hasSecondLunarDay() const { return m_sasihDay2 >= 1; }
+    // The second number already belongs to the next month.
+    bool opensNextMonth() const { return m_sasihMonth2 != Unset; }
+    // The month a page names for the day: the one the day ends in.
+    int shownSasihMonth() const { return opensNextMonth() ? m_sasihMonth2 : m_sasihMonth; }
+    static bool isSet(int code) { return code != Unset; }
 
     int wuku() const; // 0..29, 0 = Sinta
     // The wewaran, each returning the urip of the day's value (Dadi is 18).
@@ -78,7 +111,9 @@ public:
     bool isPurnama() const;
     bool isTilem() const;
 
-    void stepSasihMonth(bool forward, bool second);
+    // This day with its month stepped one month on (or back) in the year's
+    // sequence, the Saka year turning between Kasanga and Kadasa.
+    SdDate monthStepped(bool forward) const;
 
     // Month-wide tests: each visits every day of this day's sasih.
     bool isSasihAnglawean() const;
@@ -95,13 +130,18 @@ public:
     static int pawukonDayAt(qint64 daysFromPivot);
 
 private:
+    void setSasihYear(int sakaYear); // also the month sequence of that year
+    void computePawukon();
+    void computeSasih();
+    void stepSasihMonth(bool forward, bool second);
     void walkForward(qint64 days, qint64 pivotJd, qint64 pawukonPivotJd);
     void walkBackward(qint64 days, qint64 pivotJd, qint64 pawukonPivotJd);
     void stepForward(qint64 jd, qint64 pawukonPivotJd, bool &afterDouble, bool &flipHalf);
+    qint64 pawukonPivotJd() const;
 
     QDate m_date;
-    SdDate *m_sasihPivot = nullptr;   // borrowed from YearContext
-    QDate *m_pawukonPivot = nullptr;  // borrowed from YearContext
+    QDate m_pawukonPivot;                  // a Pawukon day 1; null: none
+    SasihPivot m_sasihPivot;               // null date: none
     int m_pawukonDay = PawukonNotComputed; // 1..210
     int m_sasihDay = 1;          // 1..15
     bool m_penanggal = true;     // false: panglong

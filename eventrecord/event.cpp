@@ -112,7 +112,7 @@ EventDay::EventDay(const SdDate &day)
     , lunarDayCount(1)
 {
     day.date().getDate(&year, &month, &this->day);
-    if (day.hasSecondSasihDay()) {
+    if (day.hasSecondLunarDay()) {
         // The second number is kept on its own day when it opens a month.
         if (!isTurningTilem(day)) {
             lunarDays[1] = {day.sasihDay2(), day.isPenanggal2(),

@@ -74,7 +74,7 @@ QString expandPlaceholders(const QString &text, const SdDate &day, int lunarMont
     if (!text.contains(QLatin1Char('$')))
         return text;
     const int month = lunarMonth >= 1 ? lunarMonth
-                      : day.sasihMonth2() > 0 ? day.sasihMonth2() : day.sasihMonth();
+                      : day.shownSasihMonth();
     QString result = text;
     for (const Placeholder &placeholder : Placeholders) {
         const QLatin1String word(placeholder.word);

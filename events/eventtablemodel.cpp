@@ -3,7 +3,7 @@
 #include "events/eventstore.h"
 #include "eventrowstyle.h"
 #include "placeholders.h"
-#include "yearcontext.h"
+#include "storage/reckoner.h"
 
 #include <QDate>
 #include <QLocale>
@@ -12,7 +12,7 @@ namespace {
 
 SdDate dayOf(const QDate &date)
 {
-    return YearContext::instance().day(date);
+    return Reckoner::day(date);
 }
 
 } // namespace

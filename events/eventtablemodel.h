@@ -13,9 +13,7 @@ class DaySummary;
 #include <memory>
 
 // The events that fall on one day, or on the days of one month: one row per
-// event and day, with the name expanded for that day. The caller loads the
-// year of the requested dates into YearContext first; the model builds its
-// days with the pivots loaded at that moment.
+// event and day, with the name expanded for that day.
 class EventTableModel : public QAbstractTableModel
 {
     Q_OBJECT

@@ -1,23 +1,17 @@
-#include "daysequence.h"
+#include "storage/daysequence.h"
 
-#include "yearcontext.h"
+#include "storage/reckoner.h"
 
 SdDate DaySequence::day(const QDate &date)
 {
-    YearContext &context = YearContext::instance();
     const qint64 jd = date.toJulianDay();
-    // The pivots are loaded per year; a day of another year is built anew
-    // (the reckoning of two years need not join up, as at 1 January 2000).
-    const bool follows = m_last.date().isValid() && jd == m_lastJd + 1 && jd <= m_yearEndJd
-        && context.sasihPivot() && context.sasihPivot()->date().toJulianDay() == m_pivotJd;
-    if (follows) {
+    // A day of another year is reckoned from that year's pivots (the
+    // reckoning of two years need not join up, as at 1 January 2000).
+    if (m_last.isValid() && jd == m_lastJd + 1 && jd <= m_yearEndJd) {
         m_last = m_last.nextDay();
     } else {
-        const int year = date.year();
-        context.loadYear(year);
-        m_last = context.day(date);
-        m_yearEndJd = QDate(year, 12, 31).toJulianDay();
-        m_pivotJd = context.sasihPivot()->date().toJulianDay();
+        m_last = Reckoner::day(date);
+        m_yearEndJd = QDate(date.year(), 12, 31).toJulianDay();
     }
     m_lastJd = jd;
     return m_last;

@@ -2,6 +2,7 @@
 
 #include "datafolder.h"
 #include "reporter.h"
+#include "storage/pivotupgrade.h"
 #include "schema.h"
 #include "writetransaction.h"
 
@@ -84,15 +85,17 @@ bool DbConnection::createConnection()
         }
     }
 
-    if (isSetUp(db))
-        return true;
-
-    // Several processes may meet a new file at once: one of them sets it up,
-    // the others find the tables once the lock is theirs.
-    WriteTransaction transaction(db);
-    if (!isSetUp(db))
-        Schema::createTablesAndDefaultRows(db);
-    transaction.commit();
+    if (!isSetUp(db)) {
+        // Several processes may meet a new file at once: one of them sets it
+        // up, the others find the tables once the lock is theirs.
+        WriteTransaction transaction(db);
+        if (!isSetUp(db)) {
+            Schema::createTablesAndDefaultRows(db);
+            PivotUpgrade::markUpToDate(db);
+        }
+        transaction.commit();
+    }
+    PivotUpgrade::bringUpToDate(db);
     return true;
 }
 

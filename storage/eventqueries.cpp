@@ -6,6 +6,7 @@
 #include "dbconnection.h"
 
 #include "reporter.h"
+#include "storage/daysequence.h"
 #include "sddate.h"
 
 #include <QDate>
@@ -106,12 +107,10 @@ QList<Event> DbConnection::eventsOfDay(const SdDate &day)
 QList<Event> DbConnection::eventsInRange(const SdDate &first, const QDate &end)
 {
     QList<EventDay> days;
-    SdDate day = first;
-    for (QDate date = first.date(); date < end; date = date.addDays(1)) {
-        if (date != first.date())
-            day = day.nextDay();
-        days.append(EventDay(day));
-    }
+    // Each day from its own year's pivots, as the pages reckon them.
+    DaySequence sequence;
+    for (QDate date = first.date(); date.isValid() && date < end; date = date.addDays(1))
+        days.append(EventDay(date == first.date() ? first : sequence.day(date)));
     // The condition holds integers only; nothing the user typed reaches it.
     QSqlQuery query;
     query.setForwardOnly(true);

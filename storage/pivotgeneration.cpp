@@ -1,4 +1,4 @@
-#include "pivotgeneration.h"
+#include "storage/pivotgeneration.h"
 
 #include <QHash>
 
@@ -68,14 +68,14 @@ QHash<int, QDate> pawukonPivotsByYear()
 
 } // namespace
 
-SdDate sasihSeed()
+SasihPivot sasihSeed()
 {
-    SdDate seed;
-    seed.setDate(SeedSasihYear, 3, 5);
-    seed.setSasihYear(1933);
-    seed.setSasihMonth(10); // Kadasa
-    seed.setSasihDay(1);
-    seed.setPenanggal(true);
+    SasihPivot seed;
+    seed.date = QDate(SeedSasihYear, 3, 5);
+    seed.sasihYear = 1933;
+    seed.sasihMonth = 10; // Kadasa
+    seed.sasihDay = 1;
+    seed.penanggal = true;
     return seed;
 }
 
@@ -83,47 +83,36 @@ QDate derivePawukonPivot(int year, const QDate &from)
 {
     if (!from.isValid())
         return QDate();
-    QDate nearest = from;
     const QDate first(year, 1, 1);
     for (int offset = 0;; ++offset) {
         const QDate day = first.addDays(offset);
-        SdDate probe(day.year(), day.month(), day.day(), &nearest, nullptr);
-        if (probe.pawukonDay() == 1)
+        if (SdDate::pawukonDayAt(from.daysTo(day)) == 1)
             return day;
     }
 }
 
-SdDate deriveSasihPivot(int year, QDate *pawukonPivot, const SdDate &from)
+SasihPivot deriveSasihPivot(int year, const QDate &pawukonPivot, const SasihPivot &from)
 {
-    if (!from.date().isValid())
-        return SdDate();
-    // The neighbour's row becomes a temporary pivot counted with this year's
-    // Pawukon pivot, so that the walk knows the ngunaratri days.
-    SdDate neighbour;
-    neighbour.setDate(from.date().year(), from.date().month(), from.date().day());
-    neighbour.setSasihYear(from.sasihYear());
-    neighbour.setSasihMonth(from.sasihMonth());
-    neighbour.setSasihDay(from.sasihDay());
-    neighbour.setPenanggal(from.isPenanggal());
-    neighbour.setPawukonPivot(pawukonPivot);
-    neighbour.computePawukon();
-
-    const SdDate first(year, 1, 1, pawukonPivot, &neighbour);
+    if (!from.isValid())
+        return SasihPivot();
+    // The neighbour's row is a pivot counted with this year's Pawukon pivot,
+    // so that the walk knows the ngunaratri days.
+    const SdDate first(QDate(year, 1, 1), pawukonPivot, from);
     for (int offset = 0; offset < MaxSasihSearchDays; ++offset) {
         const SdDate day = first.addDays(offset);
         if (day.date().year() != year)
             break;
-        if (day.isPenanggal() && day.sasihDay() == 1 && day.sasihDay2() < 1) {
-            SdDate pivot;
-            pivot.setDate(year, day.date().month(), day.date().day());
-            pivot.setSasihDay(day.sasihDay());
-            pivot.setSasihMonth(day.sasihMonth());
-            pivot.setSasihYear(day.sasihYear());
-            pivot.setPenanggal(day.isPenanggal());
+        if (day.isPenanggal() && day.sasihDay() == 1 && !day.hasSecondLunarDay()) {
+            SasihPivot pivot;
+            pivot.date = day.date();
+            pivot.sasihDay = day.sasihDay();
+            pivot.sasihMonth = day.sasihMonth();
+            pivot.sasihYear = day.sasihYear();
+            pivot.penanggal = day.isPenanggal();
             return pivot;
         }
     }
-    return SdDate();
+    return SasihPivot();
 }
 
 QList<PawukonRow> defaultPawukonRows()
@@ -136,20 +125,19 @@ QList<PawukonRow> defaultPawukonRows()
 
 QList<SasihRow> defaultSasihRows()
 {
-    QHash<int, QDate> pawukonByYear = pawukonPivotsByYear();
+    const QHash<int, QDate> pawukonByYear = pawukonPivotsByYear();
     // Each year is derived from its neighbour towards the 2011 seed.
-    QHash<int, SdDate> byYear;
+    QHash<int, SasihPivot> byYear;
     byYear.reserve(LastDefaultYear - FirstDefaultYear + 1);
     byYear.insert(SeedSasihYear, sasihSeed());
     for (int year = SeedSasihYear + 1; year <= LastDefaultYear; ++year)
-        byYear.insert(year, deriveSasihPivot(year, &pawukonByYear[year], byYear.value(year - 1)));
+        byYear.insert(year, deriveSasihPivot(year, pawukonByYear.value(year), byYear.value(year - 1)));
     for (int year = SeedSasihYear - 1; year >= FirstDefaultYear; --year)
-        byYear.insert(year, deriveSasihPivot(year, &pawukonByYear[year], byYear.value(year + 1)));
+        byYear.insert(year, deriveSasihPivot(year, pawukonByYear.value(year), byYear.value(year + 1)));
 
     return rowsInWriteOrder<SasihRow>(SasihBlocks, [&](int id, int year) {
-        const SdDate &pivot = byYear[year];
-        return SasihRow{id, pivot.date(), pivot.sasihDay(), pivot.sasihMonth(),
-                        pivot.sasihYear()};
+        const SasihPivot &pivot = byYear[year];
+        return SasihRow{id, pivot.date, pivot.sasihDay, pivot.sasihMonth, pivot.sasihYear};
     });
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 
 // Deriving the pivots of a Gregorian year from a neighbouring year's pivots
-// with the engine itself. YearContext derives a year missing from the
+// with the engine itself. The Reckoner derives a year missing from the
 // tables this way, and the default pivot rows are generated with the same
 // functions, chained year by year from the two seeds, so that every stored
 // row is exactly what a load would derive from its neighbour.
 
-#include "sddate.h"
+#include "engine/sddate.h"
 
 #include <QDate>
 #include <QList>
@@ -17,7 +17,7 @@ namespace Pivots {
 // just not the first of their year.
 inline QDate pawukonSeed() { return QDate(1969, 11, 30); }
 // 5 March 2011, penanggal 1 of Kadasa, Saka 1933.
-SdDate sasihSeed();
+SasihPivot sasihSeed();
 
 constexpr int FirstDefaultYear = 1601;
 constexpr int LastDefaultYear = 3000;
@@ -28,10 +28,9 @@ QDate derivePawukonPivot(int year, const QDate &from);
 
 // The first date of `year` that is penanggal 1 without a second number,
 // reckoned by walking from `from` (a stored Sasih pivot) with `pawukonPivot`
-// (the Pawukon pivot of `year`). The result is a pivot record: date,
-// sasihDay, penanggal, sasihMonth and sasihYear set, no pivots of its own.
-// A null date when `from` has none or no such day exists.
-SdDate deriveSasihPivot(int year, QDate *pawukonPivot, const SdDate &from);
+// (the Pawukon pivot of `year`). A null date when `from` has none or no
+// such day exists.
+SasihPivot deriveSasihPivot(int year, const QDate &pawukonPivot, const SasihPivot &from);
 
 struct PawukonRow
 {

@@ -26,7 +26,7 @@ private:
     SdDate pawukonDay(int d)
     {
         const QDate date = m_pawukonPivot.addDays(d - 1);
-        return SdDate(date.year(), date.month(), date.day(), &m_pawukonPivot, nullptr);
+        return SdDate(date, m_pawukonPivot, SasihPivot());
     }
 
     QDate m_pawukonPivot{2011, 4, 24};
@@ -200,7 +200,7 @@ void tst_Attributes::zodiakBoundaries()
 {
     QFETCH(QDate, date);
     QFETCH(int, sign);
-    const SdDate day(date.year(), date.month(), date.day(), nullptr, nullptr);
+    const SdDate day(date, QDate(), SasihPivot());
     QCOMPARE(::zodiak(day), sign);
 }
 
@@ -214,7 +214,6 @@ void tst_Attributes::unsetInputs_data()
 
     QTest::newRow("nothing set") << 0 << true << true;
     QTest::newRow("date without pivots") << 1 << true << false;
-    QTest::newRow("Pawukon day without date") << 2 << false << true;
     QTest::newRow("pivot set, invalid date") << 3 << true << true;
 }
 
@@ -226,11 +225,9 @@ void tst_Attributes::unsetInputs()
 
     SdDate day;
     if (kind == 1)
-        day = SdDate(2011, 4, 24, nullptr, nullptr);
-    if (kind == 2)
-        day.setPawukonDay(1);
+        day = SdDate(QDate(2011, 4, 24), QDate(), SasihPivot());
     if (kind == 3)
-        day = SdDate(2011, 2, 30, &m_pawukonPivot, nullptr);
+        day = SdDate(QDate(2011, 2, 30), m_pawukonPivot, SasihPivot());
 
     const struct { const char *name; int value; int last; } results[] = {
         {"ingkel", ingkel(day), 5},
@@ -256,7 +253,7 @@ void tst_Attributes::unsetInputs()
     if (dateInvalid) {
         QCOMPARE(zodiak(day), -1);
         QCOMPARE(ekaJalaRsi(day), -1); // no sapta wara
-        QCOMPARE(pancasuda(day), kind == 2 ? 2 : -1); // Paing alone: (0 + 9) mod 7
+        QCOMPARE(pancasuda(day), -1);
     }
 }
 

@@ -12,7 +12,7 @@
 
 #include <datafolder.h>
 #include <settings.h>
-#include <yearcontext.h>
+#include "storage/reckoner.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -102,7 +102,7 @@ void tst_Calendar::monthMenuClampsTheDay()
     QCOMPARE(window->monthChooser()->actions().size(), 12);
     QCOMPARE(window->monthChooser()->actions()[1]->text(), QString("Februari"));
 
-    window->setActiveDate(active.year(), active.month(), active.day());
+    window->setActiveDate(active);
     menuAction(window->monthChooser(), month)->trigger();
     QCOMPARE(window->activeDay(), expected);
     QCOMPARE(window->grid()->cells()[14]->date().date().month(), expected.month());
@@ -110,7 +110,7 @@ void tst_Calendar::monthMenuClampsTheDay()
 
 void tst_Calendar::yearMenu()
 {
-    window->setActiveDate(2011, 6, 1);
+    window->setActiveDate(QDate(2011, 6, 1));
     QMetaObject::invokeMethod(window.get(), "showYears");
     QStringList years;
     for (QAction *action : window->yearChooser()->actions())
@@ -118,7 +118,7 @@ void tst_Calendar::yearMenu()
     QCOMPARE(years, QStringList({"1991", "2001", "2008", "2009", "2010", "2011", "2012", "2013", "2014", "2021", "2031"}));
     window->yearChooser()->hide();
 
-    window->setActiveDate(2012, 2, 29);
+    window->setActiveDate(QDate(2012, 2, 29));
     window->showYears();
     menuAction(window->yearChooser(), 2013)->trigger();
     QCOMPARE(window->activeDay(), QDate(2013, 2, 28));
@@ -127,10 +127,10 @@ void tst_Calendar::yearMenu()
 
 void tst_Calendar::stepsClampTheDay()
 {
-    window->setActiveDate(2012, 2, 29);
+    window->setActiveDate(QDate(2012, 2, 29));
     window->goToNextYear();
     QCOMPARE(window->activeDay(), QDate(2013, 2, 28));
-    window->setActiveDate(2011, 1, 31);
+    window->setActiveDate(QDate(2011, 1, 31));
     window->goToNextMonth();
     QCOMPARE(window->activeDay(), QDate(2011, 2, 28));
     window->goToPrevYear();
@@ -160,14 +160,14 @@ void tst_Calendar::pageSwitching()
 {
     QStackedWidget *pages = window->pages();
     const auto current = [pages] { return pages->currentIndex(); };
-    SdDate day = YearContext::instance().day(QDate(2026, 12, 23));
+    SdDate day = Reckoner::day(QDate(2026, 12, 23));
 
     QCOMPARE(current(), int(Calendar::MonthPage));
-    window->switchPage(&day, false);
+    window->showDay(day);
     QCOMPARE(current(), int(Calendar::DetailPageIndex));
-    window->switchPage(nullptr, false);
+    window->showMonth();
     QCOMPARE(current(), int(Calendar::MonthPage));
-    window->switchPage(&day, true);
+    window->showDayEvents(day);
     QCOMPARE(current(), int(Calendar::EventPageIndex));
     window->toggleEventAddEditPage();
     QCOMPARE(current(), int(Calendar::EventFormIndex));
@@ -184,23 +184,23 @@ void tst_Calendar::pageSwitching()
     // From the catalogue the month button leads home as well.
     window->toggleEventPage();
     QCOMPARE(current(), int(Calendar::MonthPage));
-    window->toggleCurrentPage(pages->widget(Calendar::EventFormIndex));
+    window->returnTo(pages->widget(Calendar::EventFormIndex));
     QCOMPARE(current(), int(Calendar::EventFormIndex));
 }
 
 void tst_Calendar::doubleClicksElsewhereDoNothing()
 {
-    SdDate day = YearContext::instance().day(QDate(2026, 12, 23));
+    SdDate day = Reckoner::day(QDate(2026, 12, 23));
     window->toggleEventConfPage();
     const int before = window->pages()->currentIndex();
-    window->switchPage(&day, false);
-    window->switchPage(&day, true);
+    window->showDay(day);
+    window->showDayEvents(day);
     QCOMPARE(window->pages()->currentIndex(), before);
 }
 
 void tst_Calendar::setActiveDateSelects()
 {
-    window->setActiveDate(2014, 1, 2);
+    window->setActiveDate(QDate(2014, 1, 2));
     QCOMPARE(window->activeDay(), QDate(2014, 1, 2));
     QCOMPARE(window->grid()->selectedDate(), QDate(2014, 1, 2));
     QCOMPARE(window->grid()->cells().first()->date().date(), QDate(2013, 12, 29));
@@ -231,7 +231,7 @@ void tst_Calendar::keyboard()
     QFETCH(int, key);
     QFETCH(int, modifiers);
     QFETCH(QDate, expected);
-    window->setActiveDate(from.year(), from.month(), from.day());
+    window->setActiveDate(from);
     QTest::keyClick(window.get(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QCOMPARE(window->activeDay(), expected);
     QCOMPARE(window->grid()->cells()[14]->date().date().month(), expected.month());
@@ -241,15 +241,15 @@ void tst_Calendar::keyboard()
 
 void tst_Calendar::enterOpensTheSelectedDay()
 {
-    window->setActiveDate(2026, 12, 23);
+    window->setActiveDate(QDate(2026, 12, 23));
     QTest::keyClick(window.get(), Qt::Key_Return);
     QCOMPARE(window->pages()->currentIndex(), int(Calendar::DetailPageIndex));
 }
 
 void tst_Calendar::escapeReturnsToTheMonth()
 {
-    SdDate day = YearContext::instance().day(QDate(2026, 12, 23));
-    window->switchPage(&day, true);
+    SdDate day = Reckoner::day(QDate(2026, 12, 23));
+    window->showDayEvents(day);
     QCOMPARE(window->pages()->currentIndex(), int(Calendar::EventPageIndex));
     // The shown page has the keys: its own Escape hands its day back.
     QWidget *focus = window->focusWidget();
@@ -258,7 +258,7 @@ void tst_Calendar::escapeReturnsToTheMonth()
     QCOMPARE(window->pages()->currentIndex(), int(Calendar::MonthPage));
     QCOMPARE(window->grid()->selectedDate(), QDate(2026, 12, 23));
 
-    window->switchPage(&day, false);
+    window->showDay(day);
     QCOMPARE(window->focusWidget(), window->pages()->currentWidget());
     QTest::keyClick(window->focusWidget(), Qt::Key_Escape);
     QCOMPARE(window->pages()->currentIndex(), int(Calendar::MonthPage));
@@ -322,7 +322,7 @@ void tst_Calendar::quitStoresTheRememberedPosition()
 void tst_Calendar::eventsEndToEnd()
 {
     const QDate day(2026, 12, 1); // no event of its own
-    window->setActiveDate(day.year(), day.month(), day.day());
+    window->setActiveDate(day);
     const auto cell = [this, day] {
         for (CalendarBlock *c : window->grid()->cells()) {
             if (c->date().date() == day)
@@ -383,7 +383,7 @@ void tst_Calendar::eventsEndToEnd()
 
 void tst_Calendar::exportActionOpensTheDialog()
 {
-    window->setActiveDate(2027, 3, 1);
+    window->setActiveDate(QDate(2027, 3, 1));
     QAction *exportAction = nullptr;
     for (QAction *action : window->actions()) {
         if (action->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_E))

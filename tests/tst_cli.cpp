@@ -297,11 +297,11 @@ void tst_Cli::workedDays_data()
     QTest::newRow("2020-03-25 penanggal 2 Kadasa") << "2020-03-25"
         << QByteArray(R"({"sasihDay":2,"penanggal":true,"sasihMonth":10,"sasihMonth2":-1,
             "sasihYear":1942,"ngunaratri":false})");
-    // One lunar day is dropped at 1 January 2000.
+    // One lunar day is dropped at 1 January 2000; the month is Kanem.
     QTest::newRow("1999-12-31 panglong 8") << "1999-12-31"
-        << QByteArray(R"({"sasihDay":8,"penanggal":false,"sasihMonth":7,"sasihYear":1921})");
+        << QByteArray(R"({"sasihDay":8,"penanggal":false,"sasihMonth":6,"sasihYear":1921})");
     QTest::newRow("2000-01-01 panglong 10") << "2000-01-01"
-        << QByteArray(R"({"sasihDay":10,"penanggal":false,"sasihMonth":7,"sasihYear":1921,
+        << QByteArray(R"({"sasihDay":10,"penanggal":false,"sasihMonth":6,"sasihYear":1921,
             "ngunaratri":false})");
 }
 

@@ -2,6 +2,7 @@
 #include "labeldetail.h"
 #include "mouse.h"
 #include "page.h"
+#include "pagehost.h"
 #include "shrinkingbutton.h"
 #include "token.h"
 
@@ -49,16 +50,20 @@ const QColor Pressed(255, 0, 0);
 
 } // namespace
 
-// Stands in for the main window, which offers switchPage by name.
-class PageOwner : public QWidget
+// Stands in for the main window.
+class PageOwner : public QWidget, public PageHost
 {
     Q_OBJECT
 public:
-    Q_INVOKABLE void switchPage(SdDate *date, bool isToEventPage)
-    {
-        calls.append({date, isToEventPage});
-    }
-    QList<QPair<SdDate *, bool>> calls;
+    QList<int> holidayWeekdays() const override { return {}; }
+    int firstDayOfWeek() const override { return 7; }
+    void showDay(const SdDate &) override { calls << QStringLiteral("showDay"); }
+    void showDayEvents(const SdDate &) override { calls << QStringLiteral("showDayEvents"); }
+    void showMonth() override { calls << QStringLiteral("showMonth"); }
+    void setActiveDate(const QDate &) override { calls << QStringLiteral("setActiveDate"); }
+    void toggleEventPage() override { calls << QStringLiteral("toggleEventPage"); }
+    void returnTo(QWidget *) override { calls << QStringLiteral("returnTo"); }
+    QStringList calls;
 };
 
 class tst_Controls : public QObject
@@ -298,14 +303,12 @@ void tst_Controls::labelDetailLightsUp()
 void tst_Controls::pageDoubleClickReturnsToMonth()
 {
     PageOwner window;
-    auto *page = new Page(&window);
+    auto *page = new Page(&window, &window);
     QCOMPARE(page->parentWidget(), &window);
     QSignalSpy spy(page, &Page::mouseDoubleClicked);
     mouse(page, QEvent::MouseButtonDblClick, QPoint(5, 5));
     QCOMPARE(spy.count(), 1);
-    QCOMPARE(window.calls.size(), 1);
-    QCOMPARE(window.calls[0].first, nullptr);
-    QCOMPARE(window.calls[0].second, false);
+    QCOMPARE(window.calls, QStringList{QStringLiteral("showMonth")});
 }
 
 QTEST_MAIN(tst_Controls)

@@ -5,7 +5,7 @@
 #include "dewasa.h"
 #include "recordingreporter.h"
 #include "temphome.h"
-#include "yearcontext.h"
+#include "storage/reckoner.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -54,7 +54,6 @@ void tst_DayOutput::fastRunEqualsDaysBuiltOneByOne()
     DayEvents events;
     DewasaSequence fastDewasa;
     DewasaSequence builtDewasa;
-    YearContext &context = YearContext::instance();
     QStringList differing;
     std::string fast;
     for (QDate date(1900, 1, 1); date <= QDate(2100, 12, 31); date = date.addDays(1)) {
@@ -62,8 +61,7 @@ void tst_DayOutput::fastRunEqualsDaysBuiltOneByOne()
         const SdDate stepped = days.day(date);
         appendDayJsonLine(fast, stepped, fastDewasa, events.of(stepped));
 
-        context.loadYear(date.year());
-        const SdDate built = context.day(date);
+        const SdDate built = Reckoner::day(date);
         const DaySummary falling = DayEvents::ofDay(built);
         QByteArray slow = "{";
         for (const DayField &field : dayFields(built, builtDewasa, falling)) {

@@ -15,7 +15,7 @@
 #include "pivots.h"
 #include "recordinghost.h"
 #include "temphome.h"
-#include "yearcontext.h"
+#include "storage/reckoner.h"
 
 #include <QLabel>
 #include <QLocale>
@@ -37,9 +37,7 @@ const QDate PlainDay(2026, 3, 10);
 
 SdDate dayOf(const QDate &date)
 {
-    YearContext &context = YearContext::instance();
-    context.loadYear(date.year());
-    return context.day(date);
+    return Reckoner::day(date);
 }
 
 // The first day of [first, last] the predicate accepts; a null date if none.
@@ -328,13 +326,12 @@ void tst_DetailPage::stepsAcrossYears()
 
     const SdDate shown = page->shownDay();
     QCOMPARE(shown.date(), expected);
-    QCOMPARE(YearContext::instance().pawukonPivot()->year(), expected.year());
+    QCOMPARE(shown.pawukonPivot().year(), expected.year());
 
     // The same day reckoned from its own year's pivots, away from the
-    // database and the year context.
+    // database and the reckoner.
     testpivots::PivotChain chain(expected.year(), expected.year());
-    const SdDate own(expected.year(), expected.month(), expected.day(), chain.pawukon(expected.year()),
-                     chain.sasih(expected.year()));
+    const SdDate own = chain.day(expected);
     QCOMPARE(shown.pawukonDay(), own.pawukonDay());
     QCOMPARE(shown.sasihDay(), own.sasihDay());
     QCOMPARE(shown.isPenanggal(), own.isPenanggal());
@@ -361,7 +358,7 @@ void tst_DetailPage::doubleDayShowsBothNumbers()
     QFETCH(QString, colour);
 
     const QDate date = findDay(QDate(2026, 1, 1), QDate(2027, 12, 31), [&](const SdDate &d) {
-        return d.hasSecondSasihDay() && d.isPenanggal2() == penanggal2;
+        return d.hasSecondLunarDay() && d.isPenanggal2() == penanggal2;
     });
     QVERIFY(date.isValid());
     const SdDate day = dayOf(date);
@@ -535,7 +532,7 @@ void tst_DetailPage::returnsToMonthAtShownDay()
         QWidget *month = child<QLabel>("monthYear");
         testui::mouse(month, QEvent::MouseButtonDblClick, month->rect().center());
     }
-    QCOMPARE(host->calls, QStringList({"setActiveDate 2026-03-01", "switchPage null 0"}));
+    QCOMPARE(host->calls, QStringList({"setActiveDate 2026-03-01", "showMonth"}));
 }
 
 void tst_DetailPage::tabsChooseInnerPages()
@@ -580,7 +577,7 @@ void tst_DetailPage::fontsFollowPageSize()
     // The longest lunar label (a double day over a month change), and the
     // longest month name with a two-digit day in parentheses and both icons.
     const QDate doubleDay = findDay(QDate(2025, 1, 1), QDate(2030, 12, 31), [](const SdDate &d) {
-        return d.hasSecondSasihDay() && d.sasihMonth2() >= 1;
+        return d.hasSecondLunarDay() && d.sasihMonth2() >= 1;
     });
     QVERIFY(doubleDay.isValid());
     const QDate september(2026, 9, 28);

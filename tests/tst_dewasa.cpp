@@ -43,7 +43,7 @@ bool numberIs(const SdDate &day, bool penanggal, int first, int last)
 {
     auto in = [&](int n, bool half) { return half == penanggal && n >= first && n <= last; };
     return in(day.sasihDay(), day.isPenanggal())
-        || (day.hasSecondSasihDay() && in(day.sasihDay2(), day.isPenanggal2()));
+        || (day.hasSecondLunarDay() && in(day.sasihDay2(), day.isPenanggal2()));
 }
 
 QByteArray describe(const SdDate &day)
@@ -91,8 +91,7 @@ void tst_Dewasa::initTestCase()
 {
     m_pivots = std::make_unique<PivotChain>(FirstYear, LastYear);
     for (QDate d(FirstYear, 1, 1); d.year() <= LastYear; d = d.addDays(1)) {
-        SdDate day(d.year(), d.month(), d.day(), m_pivots->pawukon(d.year()),
-                   m_pivots->sasih(d.year()));
+        const SdDate day = m_pivots->day(d);
         QList<int> items = dewasaItems(day);
         m_days.push_back({day, items});
     }
@@ -131,7 +130,7 @@ void tst_Dewasa::sweepListsEveryItemOnce()
 void tst_Dewasa::purnaSukaBefore2000()
 {
     PivotChain pivots(1997, 1997);
-    const SdDate day(1997, 6, 20, pivots.pawukon(1997), pivots.sasih(1997));
+    const SdDate day = pivots.day(QDate(1997, 6, 20));
     QCOMPARE(day.saptaWara(), 6);
     QCOMPARE(day.pancaWara(), 5);
     QVERIFY(day.isPenanggal());
@@ -186,7 +185,7 @@ void tst_Dewasa::kajengKliwonSplitsByHalf()
         QVERIFY2(day.items.contains(58) == waning, describe(d));
         enyitan += waxing;
         uwudan += waning;
-        if (kajengKliwon && d.sasihDay() == 15 && !d.hasSecondSasihDay()) {
+        if (kajengKliwon && d.sasihDay() == 15 && !d.hasSecondLunarDay()) {
             QVERIFY2(!day.items.contains(57) && !day.items.contains(58), describe(d));
             ++fifteenth;
         }
@@ -242,16 +241,14 @@ void tst_Dewasa::sasihConditions()
     QFETCH(QList<int>, present);
     QFETCH(QList<int>, absent);
 
-    SdDate day;
-    day.setDate(2011, 4, 24);
-    day.setPawukonPivot(&m_pawukonPivot);
-    day.computePawukon();
-    day.setSasihDay(number);
-    day.setPenanggal(penanggal);
-    day.setSasihDay2(number2);
-    day.setPenanggal2(penanggal2);
-    day.setSasihMonth(month);
-    day.setSasihMonth2(month2);
+    LunarDate lunar;
+    lunar.sasihDay = number;
+    lunar.penanggal = penanggal;
+    lunar.sasihDay2 = number2;
+    lunar.penanggal2 = penanggal2;
+    lunar.sasihMonth = month;
+    lunar.sasihMonth2 = month2;
+    const SdDate day = SdDate(QDate(2011, 4, 24), m_pawukonPivot, SasihPivot()).withLunarDate(lunar);
 
     const QList<int> items = dewasaItems(day);
     for (int item : present)
@@ -273,11 +270,11 @@ void tst_Dewasa::doubleDayTestsBothNumbers()
     QCOMPARE(both.sasihDay(), 2);
     QCOMPARE(both.sasihDay2(), 3);
 
-    SdDate first = both;
-    first.setSasihDay2(-1);
-    SdDate second = both;
-    second.setSasihDay(3);
-    second.setSasihDay2(-1);
+    LunarDate lunar = both.lunarDate();
+    lunar.sasihDay2 = -1;
+    const SdDate first = both.withLunarDate(lunar);
+    lunar.sasihDay = 3;
+    const SdDate second = both.withLunarDate(lunar);
 
     const QList<int> bothItems = dewasaItems(both);
     const QList<int> firstItems = dewasaItems(first);
@@ -302,15 +299,15 @@ void tst_Dewasa::doubleDaysJoinTheirNumbers()
     int doubles = 0;
     for (const Day &day : m_days) {
         const SdDate &both = day.date;
-        if (!both.hasSecondSasihDay())
+        if (!both.hasSecondLunarDay())
             continue;
         ++doubles;
-        SdDate first = both;
-        first.setSasihDay2(-1);
-        SdDate second = both;
-        second.setSasihDay(both.sasihDay2());
-        second.setPenanggal(both.isPenanggal2());
-        second.setSasihDay2(-1);
+        LunarDate lunar = both.lunarDate();
+        lunar.sasihDay2 = -1;
+        const SdDate first = both.withLunarDate(lunar);
+        lunar.sasihDay = both.sasihDay2();
+        lunar.penanggal = both.isPenanggal2();
+        const SdDate second = both.withLunarDate(lunar);
 
         QList<int> joined = dewasaItems(first) + dewasaItems(second);
         std::sort(joined.begin(), joined.end());

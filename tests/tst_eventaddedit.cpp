@@ -7,7 +7,7 @@
 #include "sddate.h"
 #include "sqlscalar.h"
 #include "textedit.h"
-#include "yearcontext.h"
+#include "storage/reckoner.h"
 
 #include <QClipboard>
 #include <QAbstractItemView>
@@ -20,7 +20,6 @@
 
 #include <memory>
 
-using testhome::dayOf;
 using testui::answerNextBox;
 
 namespace {
@@ -29,7 +28,7 @@ namespace {
 SdDate galunganIn(int year)
 {
     for (QDate d(year, 1, 1); d.year() == year; d = d.addDays(1)) {
-        const SdDate day = dayOf(d);
+        const SdDate day = Reckoner::day(d);
         if (day.wuku() == 10 && day.pancaWara() == 8 && day.saptaWara() == 7)
             return day;
     }
@@ -189,7 +188,7 @@ void tst_EventAddEdit::createFromGalunganDay()
     const SdDate galungan = galunganIn(2024);
     QCOMPARE(galungan.date(), QDate(2024, 2, 28));
     SdDate given = galungan;
-    form->initCreateEvent(&given, 0, caller);
+    form->initCreateEvent(given, 0, caller);
 
     QCOMPARE(title(), QStringLiteral("Tambah Event"));
     QCOMPARE(combo("saptaWaraCombo")->currentText(), QStringLiteral("Buda"));
@@ -217,7 +216,7 @@ void tst_EventAddEdit::createFromGalunganDay()
     const int before = storedCount();
     clickSave();
     QCOMPARE(storedCount(), before + 1);
-    QCOMPARE(host->calls, QStringList{"toggleCurrentPage"});
+    QCOMPARE(host->calls, QStringList{"returnTo"});
     QCOMPARE(host->currentPage, caller);
 
     // Stored with every criterion of the day, it falls on that day only.
@@ -226,7 +225,7 @@ void tst_EventAddEdit::createFromGalunganDay()
     QCOMPARE(stored.criteriaCount(), 17 - (galungan.ekaWara() == -1 ? 1 : 0));
     QList<QDate> days;
     for (QDate d(2023, 1, 1); d < QDate(2026, 1, 1); d = d.addDays(1))
-        if (stored.fallsOn(dayOf(d)))
+        if (stored.fallsOn(Reckoner::day(d)))
             days << d;
     QCOMPARE(days, QList<QDate>{QDate(2024, 2, 28)});
 }
@@ -250,7 +249,7 @@ void tst_EventAddEdit::createFromMonthOrCatalogue()
     form->initEditEvent(&old, caller);
 
     SdDate galungan = galunganIn(2024);
-    form->initCreateEvent(&galungan, showMode, caller);
+    form->initCreateEvent(galungan, showMode, caller);
     QCOMPARE(title(), QStringLiteral("Tambah Event"));
     QCOMPARE(form->editedId(), qint64(-1));
     QCOMPARE(combo("bulanMasehiCombo")->currentData().toInt(), 2);
@@ -321,7 +320,7 @@ void tst_EventAddEdit::validation()
     }
     QVERIFY(!box->shown);
     QCOMPARE(storedCount(), before + 1);
-    QCOMPARE(host->calls, QStringList{"toggleCurrentPage"});
+    QCOMPARE(host->calls, QStringList{"returnTo"});
     const Event stored = newestEvent();
     QCOMPARE(stored.nama(), name);
     QCOMPARE(stored.tanggalMasehi(), day);
@@ -491,7 +490,7 @@ void tst_EventAddEdit::failedSaveKeepsInput()
     QCOMPARE(storedCount(), before + 1);
     QCOMPARE(newestEvent().nama(), QStringLiteral("Tidak hilang"));
     QCOMPARE(newestEvent().wuku(), 7);
-    QCOMPARE(host->calls, QStringList{"toggleCurrentPage"});
+    QCOMPARE(host->calls, QStringList{"returnTo"});
 }
 
 void tst_EventAddEdit::cancelAndKeys()
@@ -503,12 +502,12 @@ void tst_EventAddEdit::cancelAndKeys()
 
     // Escape cancels: the form is cleared and returns to its caller.
     SdDate galungan = galunganIn(2024);
-    form->initCreateEvent(&galungan, 0, caller);
+    form->initCreateEvent(galungan, 0, caller);
     edit("namaEdit")->setFocus();
     QTest::keyClicks(edit("namaEdit"), QStringLiteral("batal"));
     const int before = storedCount();
     QTest::keyClick(edit("namaEdit"), Qt::Key_Escape);
-    QCOMPARE(host->calls, QStringList{"toggleCurrentPage"});
+    QCOMPARE(host->calls, QStringList{"returnTo"});
     QCOMPARE(host->currentPage, caller);
     QCOMPARE(storedCount(), before);
     QVERIFY(edit("namaEdit")->text().isEmpty());
@@ -516,7 +515,7 @@ void tst_EventAddEdit::cancelAndKeys()
 
     // Escape in an open list closes the list, not the form; in the
     // description it cancels too.
-    form->initCreateEvent(&galungan, 0, caller);
+    form->initCreateEvent(galungan, 0, caller);
     QComboBox *wuku = combo("wukuCombo");
     wuku->setFocus();
     wuku->showPopup();
@@ -531,7 +530,7 @@ void tst_EventAddEdit::cancelAndKeys()
     host->calls.removeLast();
 
     // Ctrl+S saves.
-    form->initCreateEvent(&galungan, 1, caller);
+    form->initCreateEvent(galungan, 1, caller);
     QTest::keyClicks(edit("namaEdit"), QStringLiteral("simpan"));
     QTest::keyClick(edit("namaEdit"), Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(storedCount(), before + 1);

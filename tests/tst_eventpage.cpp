@@ -9,7 +9,7 @@
 #include "homedatabase.h"
 #include "sddate.h"
 #include "sqlscalar.h"
-#include "yearcontext.h"
+#include "storage/reckoner.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -26,7 +26,6 @@
 
 #include <memory>
 
-using testhome::dayOf;
 using testui::answerNextBox;
 
 namespace {
@@ -186,7 +185,7 @@ void tst_EventPage::modesShowTheirControls()
         return n;
     };
 
-    page->showDay(dayOf(QDate(2011, 1, 5)));
+    page->showDay(Reckoner::day(QDate(2011, 1, 5)));
     QCOMPARE(page->currentMode(), int(EventPage::DayMode));
     QCOMPARE(shown(dayControls), 3);
     QCOMPARE(shown(monthControls) + shown(searchControls), 0);
@@ -205,7 +204,7 @@ void tst_EventPage::modesShowTheirControls()
     QCOMPARE(table()->model()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Deskripsi"));
 
     // Back from the catalogue, the day list comes back.
-    page->showDay(dayOf(QDate(2011, 1, 5)));
+    page->showDay(Reckoner::day(QDate(2011, 1, 5)));
     QCOMPARE(table()->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Tanggal"));
 }
 
@@ -232,7 +231,7 @@ void tst_EventPage::arrowsAndMenusKeepTheDayClamped()
     QFETCH(QString, control);
     QFETCH(QDate, expected);
 
-    page->showDay(dayOf(from));
+    page->showDay(Reckoner::day(from));
     page->showMonth(from.month(), from.year());
     QCOMPARE(page->date().date(), from);
 
@@ -268,8 +267,8 @@ void tst_EventPage::arrowsAndMenusKeepTheDayClamped()
     QCOMPARE(child<Button>("monthButton")->text(), QLocale().monthName(expected.month()));
     QCOMPARE(child<Button>("yearButton")->text(), QString::number(expected.year()));
     // The reckoning of the page's day is that of the new date.
-    QCOMPARE(page->date().wuku(), dayOf(expected).wuku());
-    QCOMPARE(page->date().sasihMonth(), dayOf(expected).sasihMonth());
+    QCOMPARE(page->date().wuku(), Reckoner::day(expected).wuku());
+    QCOMPARE(page->date().sasihMonth(), Reckoner::day(expected).sasihMonth());
 }
 
 void tst_EventPage::monthMenuUnderIndonesianLocale()
@@ -281,7 +280,7 @@ void tst_EventPage::monthMenuUnderIndonesianLocale()
     QLocale::setDefault(before);
 
     indonesian.showMonth(3, 2011);
-    indonesian.showDay(dayOf(QDate(2011, 3, 31)));
+    indonesian.showDay(Reckoner::day(QDate(2011, 3, 31)));
     indonesian.showMonth(3, 2011);
     auto *menu = indonesian.findChild<QMenu *>(QStringLiteral("monthMenu"));
     QCOMPARE(menu->actions().at(0)->text(), QStringLiteral("Januari"));
@@ -295,12 +294,12 @@ void tst_EventPage::monthMenuUnderIndonesianLocale()
 void tst_EventPage::dayStepsAndDateLabel()
 {
     auto *label = child<QLabel>("dateLabel");
-    page->showDay(dayOf(QDate(2011, 1, 5)));
+    page->showDay(Reckoner::day(QDate(2011, 1, 5)));
     const QLocale locale;
     QCOMPARE(label->text(), QStringLiteral("%1, 5 %2 2011").arg(locale.dayName(3), locale.monthName(1)));
     QCOMPARE(label->text(), QStringLiteral("Wednesday, 5 January 2011")); // the C locale of the test run
 
-    page->showDay(dayOf(QDate(2011, 12, 31)));
+    page->showDay(Reckoner::day(QDate(2011, 12, 31)));
     click("nextDayButton");
     QCOMPARE(page->currentMode(), int(EventPage::DayMode));
     QCOMPARE(page->date().date(), QDate(2012, 1, 1));
@@ -312,14 +311,14 @@ void tst_EventPage::dayStepsAndDateLabel()
     // Under Indonesian names the label follows the locale.
     const QLocale before;
     QLocale::setDefault(QLocale(QLocale::Indonesian));
-    page->showDay(dayOf(QDate(2011, 1, 5)));
+    page->showDay(Reckoner::day(QDate(2011, 1, 5)));
     QLocale::setDefault(before);
     QCOMPARE(label->text(), QStringLiteral("Rabu, 5 Januari 2011"));
 }
 
 void tst_EventPage::backHandsTheDateToTheMonthGrid()
 {
-    page->showDay(dayOf(QDate(2024, 2, 28)));
+    page->showDay(Reckoner::day(QDate(2024, 2, 28)));
     click("nextDayButton");
     click("backButton");
     QCOMPARE(host->calls, QStringList({"setActiveDate 2024-02-29", "toggleEventPage"}));
@@ -429,7 +428,7 @@ void tst_EventPage::catalogueSearchAndPaging()
 void tst_EventPage::deleteAsksFirst()
 {
     const qint64 id = storeOn(QStringLiteral("Hapus saya"), QDate(2031, 10, 9));
-    page->showDay(dayOf(QDate(2031, 10, 9)));
+    page->showDay(Reckoner::day(QDate(2031, 10, 9)));
     const int listed = rows();
     const int row = rowNamed(QStringLiteral("Hapus saya"));
     QVERIFY(row >= 0);
@@ -496,7 +495,7 @@ void tst_EventPage::monthRowsEditTheOneStoredEvent()
     EventAddEdit form(host.get(), host.get());
     connect(page, &EventPage::editEvent, &form,
             qOverload<Event *, QWidget *>(&EventAddEdit::initEditEvent));
-    host->onToggleCurrentPage = [this](QWidget *p) {
+    host->onReturnTo = [this](QWidget *p) {
         if (p == page)
             page->refresh();
     };
@@ -549,13 +548,13 @@ void tst_EventPage::addFromDayReturnsAndRefreshes()
     // the event page refreshes when the form returns to it.
     EventAddEdit form(host.get(), host.get());
     connect(page, &EventPage::createEvent, &form,
-            qOverload<SdDate *, int, QWidget *>(&EventAddEdit::initCreateEvent));
-    host->onToggleCurrentPage = [this](QWidget *p) {
+            qOverload<const SdDate &, int, QWidget *>(&EventAddEdit::initCreateEvent));
+    host->onReturnTo = [this](QWidget *p) {
         if (p == page)
             page->refresh();
     };
 
-    page->showDay(dayOf(QDate(2034, 3, 9)));
+    page->showDay(Reckoner::day(QDate(2034, 3, 9)));
     const int before = rows();
     QSignalSpy creates(page, &EventPage::createEvent);
     click("addButton");
@@ -585,7 +584,7 @@ void tst_EventPage::keys()
 {
     const qint64 id = storeOn(QStringLiteral("Tombol"), QDate(2035, 2, 2));
     activate();
-    page->showDay(dayOf(QDate(2035, 2, 2)));
+    page->showDay(Reckoner::day(QDate(2035, 2, 2)));
     QSignalSpy creates(page, &EventPage::createEvent);
     QSignalSpy edits(page, &EventPage::editEvent);
 

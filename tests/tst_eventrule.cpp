@@ -50,11 +50,7 @@ private slots:
     void lunarDayText();
 
 private:
-    SdDate dayOf(QDate date)
-    {
-        const int y = date.year();
-        return SdDate(y, date.month(), date.day(), m_chain->pawukon(y), m_chain->sasih(y));
-    }
+    SdDate dayOf(QDate date) { return m_chain->day(date); }
 
     std::unique_ptr<testpivots::PivotChain> m_chain;
 };
@@ -255,11 +251,12 @@ void tst_EventRule::lunarDayText()
     QFETCH(bool, penanggal);
     QFETCH(int, b);
     QFETCH(bool, penanggal2);
-    SdDate day;
-    day.setSasihDay(a);
-    day.setPenanggal(penanggal);
-    day.setSasihDay2(b);
-    day.setPenanggal2(penanggal2);
+    LunarDate lunar;
+    lunar.sasihDay = a;
+    lunar.penanggal = penanggal;
+    lunar.sasihDay2 = b;
+    lunar.penanggal2 = penanggal2;
+    const SdDate day = SdDate().withLunarDate(lunar);
     QTEST(expandPlaceholders("$sasihTanggal", day), "text");
     QTEST(sasihTanggalText(day), "text");
 }

@@ -10,7 +10,7 @@
 #include "sddate.h"
 #include "sqlscalar.h"
 #include "temphome.h"
-#include "yearcontext.h"
+#include "storage/reckoner.h"
 
 #include <QColor>
 #include <QFont>
@@ -43,9 +43,7 @@ constexpr int LastYear = 2030;
 
 SdDate dayOf(const QDate &date)
 {
-    YearContext &context = YearContext::instance();
-    context.loadYear(date.year());
-    return context.day(date);
+    return Reckoner::day(date);
 }
 
 // Every stored row: an empty search text matches all of them.
@@ -238,7 +236,7 @@ void tst_Events::cleanup()
 {
     // Only the failure tests expect reports, and they take them.
     QVERIFY2(m_reporter.titles.isEmpty(), qPrintable(m_reporter.texts.join(QLatin1Char('\n'))));
-    YearContext::release();
+    Reckoner::forget();
     DbConnection::release();
 }
 
@@ -377,18 +375,17 @@ void tst_Events::rangeQueryIsComplete()
 {
     const QList<Event> all = allEvents();
     for (int year = FirstYear; year <= LastYear; ++year) {
-        YearContext::instance().loadYear(year);
         for (int month = 1; month <= 12; ++month) {
             // The grid's first cell: the Sunday before the 1st, a whole week
             // before it when the 1st is a Sunday.
             const QDate first(year, month, 1);
             const QDate start = first.addDays(-first.dayOfWeek());
-            const SdDate startDay = YearContext::instance().day(start);
+            const SdDate startDay = Reckoner::day(start);
             const QList<Event> candidates =
                 DbConnection::eventsInRange(startDay, start.addDays(42));
             QVERIFY(candidates.size() < all.size());
             for (int k = 0; k < 42; ++k) {
-                const SdDate day = startDay.addDays(k);
+                const SdDate day = Reckoner::day(start.addDays(k));
                 QCOMPARE(idsFallingOn(candidates, day), idsFallingOn(all, day));
             }
         }
@@ -398,7 +395,7 @@ void tst_Events::rangeQueryIsComplete()
     // month must reach the lists too (a grid covers every number anyway).
     int doubleDays = 0;
     for (const SweptDay &swept : std::as_const(m_sweep)) {
-        if (!swept.day.hasSecondSasihDay() && swept.day.sasihMonth2() == SdDate::Unset)
+        if (!swept.day.hasSecondLunarDay() && swept.day.sasihMonth2() == SdDate::Unset)
             continue;
         ++doubleDays;
         const SdDate day = dayOf(swept.day.date());
@@ -747,7 +744,6 @@ void tst_Events::monthList()
     lastDay.setBulanMasehi(12);
     QVERIFY(DbConnection::saveEvent(lastDay));
 
-    YearContext::instance().loadYear(year);
     EventTableModel model(month, year);
     const QList<Event> all = allEvents();
 
@@ -864,7 +860,6 @@ void tst_Events::dayListMarks()
     memo.setTanggalMasehi(1);
     QVERIFY(DbConnection::saveEvent(memo));
 
-    YearContext::instance().loadYear(date.year());
     EventTableModel days;
     days.setDay(date.day(), date.month(), date.year());
     const int row = rowOfEvent(days, id, [&](const QVariant &v) {
@@ -1029,7 +1024,6 @@ void tst_Events::catalogAfterCountError()
 
 void tst_Events::headersAndInvalidIndexes()
 {
-    YearContext::instance().loadYear(2011);
     EventTableModel days;
     days.setDay(5, 3, 2011);
     EventConfTableModel catalog;

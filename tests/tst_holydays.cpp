@@ -8,6 +8,7 @@
 #include "events/eventindex.h"
 #include "homedatabase.h"
 #include "names.h"
+#include "storage/reckoner.h"
 
 #include <QRandomGenerator>
 #include <QTest>
@@ -28,7 +29,7 @@ const QDate Last(2100, 12, 31);
 QStringList namesOn(const QDate &date)
 {
     QStringList names;
-    for (const DayEventItem &item : DayEvents::ofDay(testhome::dayOf(date)).items())
+    for (const DayEventItem &item : DayEvents::ofDay(Reckoner::day(date)).items())
         names << item.name;
     return names;
 }
@@ -180,7 +181,7 @@ void tst_HolyDays::sakaYearTurnsOnNyepi()
 {
     QFETCH(QDate, date);
     QFETCH(int, sakaYear);
-    QCOMPARE(testhome::dayOf(date).sasihYear(), sakaYear);
+    QCOMPARE(Reckoner::day(date).sasihYear(), sakaYear);
     // A run of days stepped from the one before says the same.
     DaySequence days;
     QCOMPARE(days.day(date.addDays(-40)).date(), date.addDays(-40));
@@ -267,7 +268,7 @@ void tst_HolyDays::fastAndPlainRuleAgree()
         for (int month = 1; month <= 12; ++month) {
             const QDate first(year, month, 1);
             const QDate start = first.addDays(-first.dayOfWeek());
-            const SdDate startDay = testhome::dayOf(start);
+            const SdDate startDay = Reckoner::day(start);
             const QList<Event> candidates = DbConnection::eventsInRange(startDay, start.addDays(42));
             QVERIFY(candidates.size() < rows.size());
             for (int k = 0; k < 42; ++k) {

@@ -3,7 +3,7 @@
 #include "icsexport.h"
 #include "recordingreporter.h"
 #include "temphome.h"
-#include "yearcontext.h"
+#include "storage/reckoner.h"
 
 #include <QBuffer>
 #include <QDate>

@@ -8,7 +8,7 @@
 #include <dbconnection.h>
 #include <event.h>
 #include <names.h>
-#include <yearcontext.h>
+#include "storage/reckoner.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -272,7 +272,7 @@ void tst_MonthGrid::doubleClickTargets()
     CalendarBlock *cell = cellOf(QDate(2026, 12, 23));
     testui::mouse(cell, QEvent::MouseButtonDblClick, QPoint(5, 5), Qt::LeftButton);
     testui::mouse(cell, QEvent::MouseButtonDblClick, QPoint(5, 5), Qt::RightButton);
-    QCOMPARE(host->calls, QStringList({"switchPage 2026-12-23 0", "switchPage 2026-12-23 1"}));
+    QCOMPARE(host->calls, QStringList({"showDay 2026-12-23", "showDayEvents 2026-12-23"}));
 }
 
 QTEST_MAIN(tst_MonthGrid)

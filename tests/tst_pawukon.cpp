@@ -44,7 +44,7 @@ void tst_Pawukon::pawukonDay()
     QFETCH(QDate, date);
     QFETCH(int, day);
     QFETCH(int, wuku);
-    const SdDate d(date.year(), date.month(), date.day(), &m_pivot, nullptr);
+    const SdDate d(date, m_pivot, SasihPivot());
     QCOMPARE(d.pawukonDay(), day);
     QCOMPARE(d.wuku(), wuku);
 }
@@ -81,7 +81,7 @@ void tst_Pawukon::wewaran()
     QFETCH(QDate, date);
     QFETCH(int, day);
     QFETCH(QList<int>, codes);
-    const SdDate d(date.year(), date.month(), date.day(), &m_pivot, nullptr);
+    const SdDate d(date, m_pivot, SasihPivot());
     QCOMPARE(d.pawukonDay(), day);
     const QList<int> actual{d.ekaWara(),  d.dwiWara(),   d.triWara(),   d.caturWara(),
                             d.pancaWara(), d.sadWara(),  d.saptaWara(), d.astaWara(),
@@ -112,7 +112,7 @@ void tst_Pawukon::uripSums()
     QFETCH(int, eka);
     QFETCH(int, dwi);
     QFETCH(int, dasa);
-    const SdDate d(date.year(), date.month(), date.day(), &m_pivot, nullptr);
+    const SdDate d(date, m_pivot, SasihPivot());
     QCOMPARE(d.urip(), urip);
     QCOMPARE(d.ekaWara(), eka);
     QCOMPARE(d.dwiWara(), dwi);
@@ -126,7 +126,7 @@ void tst_Pawukon::everyCycleHasItsLength()
     QMap<int, int> tri, catur, panca, sad, sapta, asta, sanga;
     for (int i = 0; i < 210; ++i) {
         const QDate date = m_pivot.addDays(i);
-        const SdDate d(date.year(), date.month(), date.day(), &m_pivot, nullptr);
+        const SdDate d(date, m_pivot, SasihPivot());
         QCOMPARE(d.pawukonDay(), i + 1);
         QCOMPARE(d.wuku(), i / 7);
         ++tri[d.triWara()];
@@ -175,11 +175,12 @@ void tst_Pawukon::purnamaAndTilem()
     QFETCH(bool, penanggal);
     QFETCH(int, day2);
     QFETCH(bool, penanggal2);
-    SdDate d;
-    d.setSasihDay(day);
-    d.setPenanggal(penanggal);
-    d.setSasihDay2(day2);
-    d.setPenanggal2(penanggal2);
+    LunarDate lunar;
+    lunar.sasihDay = day;
+    lunar.penanggal = penanggal;
+    lunar.sasihDay2 = day2;
+    lunar.penanggal2 = penanggal2;
+    const SdDate d = SdDate().withLunarDate(lunar);
     QTEST(d.isPurnama(), "purnama");
     QTEST(d.isTilem(), "tilem");
 }
@@ -199,13 +200,7 @@ void tst_Pawukon::unsetInput()
 {
     QFETCH(bool, withPivot);
     QFETCH(QDate, date);
-    SdDate d;
-    if (date.isValid())
-        d.setDate(date.year(), date.month(), date.day());
-    if (withPivot)
-        d.setPawukonPivot(&m_pivot);
-    d.computePawukon();
-    d.computeSasih();
+    const SdDate d(date, withPivot ? m_pivot : QDate(), SasihPivot());
     QCOMPARE(d.pawukonDay(), SdDate::PawukonNotComputed);
     QVERIFY(!d.isPawukonComputed());
     QCOMPARE(d.sasihMonth(), -1);

@@ -1,8 +1,8 @@
-#include "daysequence.h"
-#include "dbconnection.h"
-#include "pivotgeneration.h"
 #include "recordingreporter.h"
-#include "yearcontext.h"
+#include "storage/daysequence.h"
+#include "storage/dbconnection.h"
+#include "storage/pivotgeneration.h"
+#include "storage/reckoner.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -56,9 +56,19 @@ QDate storedPawukon(int year)
     return QDate(query.value(2).toInt(), query.value(1).toInt(), query.value(0).toInt());
 }
 
-StoredSasih fromPivot(const SdDate &pivot)
+StoredSasih fromPivot(const SasihPivot &pivot)
 {
-    return {pivot.date(), pivot.sasihDay(), pivot.sasihMonth(), pivot.sasihYear()};
+    return {pivot.date, pivot.sasihDay, pivot.sasihMonth, pivot.sasihYear};
+}
+
+SasihPivot toPivot(const StoredSasih &row)
+{
+    SasihPivot pivot;
+    pivot.date = row.date;
+    pivot.sasihDay = row.sasihDay;
+    pivot.sasihMonth = row.sasihMonth;
+    pivot.sasihYear = row.sasihYear;
+    return pivot;
 }
 
 bool exec(const QString &statement)
@@ -90,10 +100,12 @@ private slots:
     void tellingRows();
     void pawukonRowsAreFirstDayOneOfTheirYear();
     void steppedDaysEqualBuiltDays();
-    void loadYear_data();
-    void loadYear();
-    void loadedYearRunsNoQuery();
-    void pivotsAreOverwrittenInPlace();
+    void yearPivots_data();
+    void yearPivots();
+    void keptYearRunsNoQuery();
+    void keptDayReadsTheSameAfterAnotherYear();
+    void dayIsTheSameAfterARestart_data();
+    void dayIsTheSameAfterARestart();
     void storedRowsAreDerivedFromTheirNeighbour();
     void neighboursOnEitherSideAgree();
     void yearBeyondTheTables_data();
@@ -116,14 +128,14 @@ void tst_Pivots::initTestCase()
 
 void tst_Pivots::init()
 {
-    // Every test starts from an empty context on the shared database.
-    YearContext::release();
+    // Every test starts with no year kept, on the shared database.
+    Reckoner::forget();
     m_reporter.clear();
 }
 
 void tst_Pivots::cleanupTestCase()
 {
-    YearContext::release();
+    Reckoner::forget();
     DbConnection::release();
     Reporter::install(nullptr);
 }
@@ -196,7 +208,7 @@ void tst_Pivots::pawukonRowsAreFirstDayOneOfTheirYear()
 }
 
 // One sweep over 1900..2100: every day a DaySequence gives (stepped from
-// the day before) holds what a day built from its year's pivots holds.
+// the day before) holds what a day reckoned from its year's pivots holds.
 void tst_Pivots::steppedDaysEqualBuiltDays()
 {
     const auto state = [](const SdDate &d) {
@@ -205,21 +217,21 @@ void tst_Pivots::steppedDaysEqualBuiltDays()
                           d.astaWara(), d.sangaWara(), d.dasaWara(), d.urip(), d.sasihDay(),
                           d.isPenanggal(), d.sasihDay2(), d.isPenanggal2(), d.sasihMonth(),
                           d.sasihMonth2(), d.sasihYear(), d.isPurnama(), d.isTilem(),
-                          d.hasSecondSasihDay(), int(d.sasihMonths().size())}
+                          d.hasSecondLunarDay(), int(d.sasihMonths().size())}
             + d.sasihMonths();
     };
     DaySequence sequence;
-    YearContext &context = YearContext::instance();
     QStringList differing;
     int stepped = 0;
     for (QDate date(1900, 1, 1); date <= QDate(2100, 12, 31); date = date.addDays(1)) {
         const SdDate fast = sequence.day(date);
-        const SdDate built = context.day(date); // the sequence loaded its year
-        QCOMPARE(context.sasihPivot()->date().year(), date.year());
+        const SdDate built = Reckoner::day(date);
+        const YearPivots pivots = Reckoner::pivots(date.year());
+        QCOMPARE(pivots.sasih.date.year(), date.year());
         QCOMPARE(fast.date(), date);
-        QCOMPARE(fast.pawukonPivot(), context.pawukonPivot());
-        QCOMPARE(fast.sasihPivot(), context.sasihPivot());
-        if (state(fast) != state(built) && differing.size() < 10)
+        QVERIFY(fast.pawukonPivot() == pivots.pawukon);
+        QVERIFY(fast.sasihPivot() == pivots.sasih);
+        if ((state(fast) != state(built) || fast != built) && differing.size() < 10)
             differing << date.toString(Qt::ISODate);
         stepped += date.dayOfYear() > 1;
     }
@@ -227,7 +239,7 @@ void tst_Pivots::steppedDaysEqualBuiltDays()
     QVERIFY(stepped > 73000);
 }
 
-void tst_Pivots::loadYear_data()
+void tst_Pivots::yearPivots_data()
 {
     QTest::addColumn<int>("year");
     QTest::addColumn<QDate>("pawukonPivot");
@@ -243,66 +255,99 @@ void tst_Pivots::loadYear_data()
                           << StoredSasih{QDate(1601, 1, 2), 1, 8, 1522};
 }
 
-void tst_Pivots::loadYear()
+void tst_Pivots::yearPivots()
 {
     QFETCH(int, year);
     QFETCH(QDate, pawukonPivot);
     QFETCH(StoredSasih, sasihPivot);
 
-    YearContext &context = YearContext::instance();
-    QVERIFY(!context.pawukonPivot());
-    QVERIFY(!context.sasihPivot());
-    context.loadYear(year);
-    QVERIFY(context.pawukonPivot());
-    QVERIFY(context.sasihPivot());
-    QCOMPARE(*context.pawukonPivot(), pawukonPivot);
-    const SdDate &pivot = *context.sasihPivot();
-    QCOMPARE(fromPivot(pivot), sasihPivot);
-    QVERIFY(pivot.isPenanggal());
-    QCOMPARE(pivot.pawukonPivot(), context.pawukonPivot());
-    QVERIFY(!pivot.sasihPivot());
-    QCOMPARE(pivot.pawukonDay(), SdDate::pawukonDayAt(pawukonPivot.daysTo(pivot.date())));
-    QCOMPARE(pivot.sasihMonths(), SdDate::monthSequence(pivot.sasihYear()));
+    const YearPivots pivots = Reckoner::pivots(year);
+    QCOMPARE(pivots.pawukon, pawukonPivot);
+    QCOMPARE(fromPivot(pivots.sasih), sasihPivot);
+    QVERIFY(pivots.sasih.penanggal);
+    // The pivot's own day reckons to the stored lunar date.
+    const SdDate day = Reckoner::day(pivots.sasih.date);
+    QCOMPARE(day.sasihDay(), 1);
+    QVERIFY(day.isPenanggal());
+    QVERIFY(!day.hasSecondLunarDay());
+    QCOMPARE(day.sasihMonth(), sasihPivot.sasihMonth);
+    QCOMPARE(day.sasihYear(), sasihPivot.sasihYear);
+    QCOMPARE(day.pawukonDay(), SdDate::pawukonDayAt(pawukonPivot.daysTo(day.date())));
+    QCOMPARE(day.sasihMonths(), SdDate::monthSequence(day.sasihYear()));
     QVERIFY(m_reporter.titles.isEmpty());
 }
 
-void tst_Pivots::loadedYearRunsNoQuery()
+void tst_Pivots::keptYearRunsNoQuery()
 {
-    YearContext &context = YearContext::instance();
-    context.loadYear(2020);
-    const int afterFirst = context.queriesRun();
-    QCOMPARE(afterFirst, 2); // found by year in both tables
-    context.loadYear(2020);
-    QCOMPARE(context.queriesRun(), afterFirst);
+    const int before = Reckoner::queriesRun();
+    Reckoner::pivots(2020);
+    const int afterFirst = Reckoner::queriesRun();
+    QCOMPARE(afterFirst - before, 2); // found by year in both tables
+    Reckoner::day(QDate(2020, 7, 1));
+    QCOMPARE(Reckoner::queriesRun(), afterFirst);
 
     // Not even a closed database is noticed.
     DbConnection::instance().close();
-    context.loadYear(2020);
-    QCOMPARE(context.queriesRun(), afterFirst);
-    QCOMPARE(context.sasihPivot()->date(), QDate(2020, 1, 25));
+    QCOMPARE(Reckoner::day(QDate(2020, 3, 1)).sasihPivot().date, QDate(2020, 1, 25));
+    QCOMPARE(Reckoner::queriesRun(), afterFirst);
     QVERIFY(m_reporter.titles.isEmpty());
     QVERIFY(DbConnection::instance().open());
 }
 
-void tst_Pivots::pivotsAreOverwrittenInPlace()
+// A day carries its pivots: looking at another year (which once overwrote
+// the pivots every day borrowed) leaves a kept day as it was.
+void tst_Pivots::keptDayReadsTheSameAfterAnotherYear()
 {
-    YearContext &context = YearContext::instance();
-    context.loadYear(2011);
-    QDate *const pawukon = context.pawukonPivot();
-    SdDate *const sasih = context.sasihPivot();
-    // A day built for 2011: 5 July 2011 is Pawukon day 73.
-    const SdDate day(2011, 7, 5, pawukon, sasih);
-    QCOMPARE(day.pawukonDay(), 73);
+    // 5 July 2011 is Pawukon day 73.
+    const SdDate kept = Reckoner::day(QDate(2011, 7, 5));
+    const SdDate copy = kept;
+    QCOMPARE(kept.pawukonDay(), 73);
+    const int sasihDay = kept.sasihDay();
+    const int sasihMonth = kept.sasihMonth();
 
-    context.loadYear(2012);
-    QCOMPARE(context.pawukonPivot(), pawukon);
-    QCOMPARE(context.sasihPivot(), sasih);
-    // The borrowed pointers now show 2012's pivots.
-    QCOMPARE(*day.pawukonPivot(), QDate(2012, 6, 17));
-    QCOMPARE(day.sasihPivot()->date(), QDate(2012, 1, 24));
-    QCOMPARE(sasih->pawukonPivot(), pawukon);
-    QCOMPARE(sasih->sasihMonth2(), -1);
-    QVERIFY(sasih->sasihDay2() < 1);
+    for (int year : {2012, 1601, 2100})
+        QCOMPARE(Reckoner::day(QDate(year, 7, 5)).date().year(), year);
+
+    QCOMPARE(kept.pawukonPivot(), QDate(2011, 4, 24));
+    QCOMPARE(kept.sasihPivot().date, QDate(2011, 3, 5));
+    QCOMPARE(kept.pawukonDay(), 73);
+    QCOMPARE(kept.sasihDay(), sasihDay);
+    QCOMPARE(kept.sasihMonth(), sasihMonth);
+    QVERIFY(kept == copy);
+    QVERIFY(kept == Reckoner::day(QDate(2011, 7, 5)));
+    // Its neighbours are reckoned from the same pivots, as from 2011 itself.
+    QVERIFY(kept.addDays(1) == Reckoner::day(QDate(2011, 7, 6)));
+}
+
+void tst_Pivots::dayIsTheSameAfterARestart_data()
+{
+    QTest::addColumn<QDate>("date");
+    QTest::newRow("stored year 2026") << QDate(2026, 12, 23);
+    QTest::newRow("1 January 2000, the dropped lunar day") << QDate(2000, 1, 1);
+    QTest::newRow("3002, derived and stored") << QDate(3002, 5, 17);
+}
+
+// The kept years are dropped as at a restart: a copy made before outlives
+// them, and the same date reckoned afresh (from the stored or the newly
+// derived pivots) compares equal.
+void tst_Pivots::dayIsTheSameAfterARestart()
+{
+    QFETCH(QDate, date);
+    const SdDate before = Reckoner::day(date);
+    const QList<int> codes{before.pawukonDay(), before.sasihDay(), before.sasihDay2(),
+                           before.sasihMonth(), before.sasihYear()};
+    Reckoner::forget();
+    DbConnection::release();
+    QVERIFY(DbConnection::instance().isOpen());
+    QCOMPARE((QList<int>{before.pawukonDay(), before.sasihDay(), before.sasihDay2(),
+                         before.sasihMonth(), before.sasihYear()}),
+             codes);
+    const int queries = Reckoner::queriesRun();
+    const SdDate after = Reckoner::day(date);
+    QCOMPARE(Reckoner::queriesRun() - queries, 2); // found by year, derived no more
+    QVERIFY(after == before);
+    QCOMPARE(after.isSasihAnglawean(), before.isSasihAnglawean());
+    QVERIFY(m_reporter.titles.isEmpty());
 }
 
 // The proof that the table is right: with its row (and the row on the far
@@ -311,7 +356,6 @@ void tst_Pivots::pivotsAreOverwrittenInPlace()
 void tst_Pivots::storedRowsAreDerivedFromTheirNeighbour()
 {
     QSqlDatabase db = DbConnection::instance();
-    YearContext &context = YearContext::instance();
     for (int year = Pivots::FirstDefaultYear; year <= Pivots::LastDefaultYear; ++year) {
         if (year == 2011)
             continue;
@@ -326,13 +370,13 @@ void tst_Pivots::storedRowsAreDerivedFromTheirNeighbour()
         if (year != 1969)
             QVERIFY(exec(QStringLiteral("delete from PivotPawukon where year in (%1, %2)")
                              .arg(year).arg(pawukonFarSide)));
-        const int queriesBefore = context.queriesRun();
-        context.loadYear(year);
-        const StoredSasih derived = fromPivot(*context.sasihPivot());
+        const int queriesBefore = Reckoner::queriesRun();
+        const YearPivots pivots = Reckoner::pivots(year);
+        const StoredSasih derived = fromPivot(pivots.sasih);
         const StoredSasih stored = storedSasih(year);
-        const QDate derivedPawukon = *context.pawukonPivot();
+        const QDate derivedPawukon = pivots.pawukon;
         const QDate storedPawukonAgain = storedPawukon(year);
-        const int queries = context.queriesRun() - queriesBefore;
+        const int queries = Reckoner::queriesRun() - queriesBefore;
         QVERIFY(db.rollback());
 
         QCOMPARE(derived, sasih);
@@ -353,20 +397,11 @@ void tst_Pivots::neighboursOnEitherSideAgree()
     for (int year = Pivots::FirstDefaultYear + 1; year < Pivots::LastDefaultYear; ++year) {
         if (year == 2011)
             continue;
-        QDate pawukon = storedPawukon(year);
-        SdDate before;
-        const StoredSasih b = storedSasih(year - 1);
-        before.setDate(b.date.year(), b.date.month(), b.date.day());
-        before.setSasihYear(b.sasihYear);
-        before.setSasihMonth(b.sasihMonth);
-        SdDate after;
-        const StoredSasih a = storedSasih(year + 1);
-        after.setDate(a.date.year(), a.date.month(), a.date.day());
-        after.setSasihYear(a.sasihYear);
-        after.setSasihMonth(a.sasihMonth);
-        const StoredSasih fromBefore =
-            fromPivot(Pivots::deriveSasihPivot(year, &pawukon, before));
-        const StoredSasih fromAfter = fromPivot(Pivots::deriveSasihPivot(year, &pawukon, after));
+        const QDate pawukon = storedPawukon(year);
+        const SasihPivot before = toPivot(storedSasih(year - 1));
+        const SasihPivot after = toPivot(storedSasih(year + 1));
+        const StoredSasih fromBefore = fromPivot(Pivots::deriveSasihPivot(year, pawukon, before));
+        const StoredSasih fromAfter = fromPivot(Pivots::deriveSasihPivot(year, pawukon, after));
         if (!(fromBefore == fromAfter))
             disagreeing << year;
     }
@@ -386,22 +421,18 @@ void tst_Pivots::yearBeyondTheTables()
 {
     QFETCH(int, year);
     QFETCH(int, nearest);
-    YearContext &context = YearContext::instance();
     QVERIFY(!storedPawukon(year).isValid());
     QVERIFY(!storedSasih(year).date.isValid());
 
-    context.loadYear(nearest);
-    QDate nearestPawukon = *context.pawukonPivot();
-    SdDate nearestSasih = *context.sasihPivot();
-    nearestSasih.setPawukonPivot(&nearestPawukon);
+    const YearPivots nearestPivots = Reckoner::pivots(nearest);
 
-    int before = context.queriesRun();
-    context.loadYear(year);
+    int before = Reckoner::queriesRun();
+    const YearPivots pivots = Reckoner::pivots(year);
     // The look before the write lock, then find, nearest and insert on each
     // side inside it.
-    QCOMPARE(context.queriesRun() - before, 7);
-    const QDate pawukon = *context.pawukonPivot();
-    const StoredSasih sasih = fromPivot(*context.sasihPivot());
+    QCOMPARE(Reckoner::queriesRun() - before, 7);
+    const QDate pawukon = pivots.pawukon;
+    const StoredSasih sasih = fromPivot(pivots.sasih);
 
     // A derived Pawukon pivot is the first Sunday of the year that is a whole
     // number of cycles from the seed.
@@ -415,8 +446,8 @@ void tst_Pivots::yearBeyondTheTables()
     QCOMPARE(sasih.date.year(), year);
     QCOMPARE(sasih.sasihDay, 1);
     for (QDate d(year, 1, 1); d <= sasih.date; d = d.addDays(1)) {
-        const SdDate day(d.year(), d.month(), d.day(), &nearestPawukon, &nearestSasih);
-        const bool pivotLike = day.isPenanggal() && day.sasihDay() == 1 && day.sasihDay2() < 1;
+        const SdDate day(d, nearestPivots.pawukon, nearestPivots.sasih);
+        const bool pivotLike = day.isPenanggal() && day.sasihDay() == 1 && !day.hasSecondLunarDay();
         QCOMPARE(pivotLike, d == sasih.date);
         if (d == sasih.date) {
             QCOMPARE(day.sasihMonth(), sasih.sasihMonth);
@@ -424,15 +455,15 @@ void tst_Pivots::yearBeyondTheTables()
         }
     }
 
-    // Stored, and found by year on the next load.
+    // Stored, and found by year on the next run.
     QCOMPARE(storedPawukon(year), pawukon);
     QCOMPARE(storedSasih(year), sasih);
-    context.loadYear(nearest);
-    before = context.queriesRun();
-    context.loadYear(year);
-    QCOMPARE(context.queriesRun() - before, 2);
-    QCOMPARE(*context.pawukonPivot(), pawukon);
-    QCOMPARE(fromPivot(*context.sasihPivot()), sasih);
+    Reckoner::forget();
+    before = Reckoner::queriesRun();
+    const YearPivots again = Reckoner::pivots(year);
+    QCOMPARE(Reckoner::queriesRun() - before, 2);
+    QCOMPARE(again.pawukon, pawukon);
+    QCOMPARE(fromPivot(again.sasih), sasih);
     QVERIFY(m_reporter.titles.isEmpty());
 }
 
@@ -466,16 +497,13 @@ void tst_Pivots::failingQueries()
     QSqlDatabase db = DbConnection::instance();
     QVERIFY(db.transaction());
     QVERIFY(exec(breakage));
-    YearContext &context = YearContext::instance();
-    context.loadYear(2012);
-    const QDate pawukon = *context.pawukonPivot();
-    const StoredSasih sasih = fromPivot(*context.sasihPivot());
-    const SdDate *sasihPivot = context.sasihPivot();
+    const YearPivots pivots = Reckoner::pivots(2012);
+    const SdDate day = Reckoner::day(QDate(2012, 3, 1));
     QVERIFY(db.rollback());
 
-    QCOMPARE(pawukon, pawukonPivot);
-    QCOMPARE(sasih, (StoredSasih{QDate(2012, 1, 24), 1, 8, 1933}));
-    QCOMPARE(sasihPivot->pawukonPivot(), context.pawukonPivot());
+    QCOMPARE(pivots.pawukon, pawukonPivot);
+    QCOMPARE(fromPivot(pivots.sasih), (StoredSasih{QDate(2012, 1, 24), 1, 8, 1933}));
+    QVERIFY(day.pawukonPivot() == pivots.pawukon && day.sasihPivot() == pivots.sasih);
     QCOMPARE(m_reporter.titles.size(), reportedErrors.size());
     for (int i = 0; i < reportedErrors.size(); ++i) {
         QCOMPARE(m_reporter.severities.at(i), Reporter::Severity::Information);

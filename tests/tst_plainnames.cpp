@@ -101,7 +101,7 @@ void tst_PlainNames::markupShownAsText()
     window->updateCurrent();
 
     // The grid's tool tip (the store's signal refreshed it).
-    window->setActiveDate(date.year(), date.month(), date.day());
+    window->setActiveDate(date);
     CalendarBlock *cell = cellOf(window->grid(), date);
     QVERIFY(cell);
     QVERIFY(shownLines(cell->toolTip()).contains("- " + name));
@@ -110,17 +110,17 @@ void tst_PlainNames::markupShownAsText()
     QVERIFY2(shownLines(window->trayToolTip()).contains(name), qPrintable(window->trayToolTip()));
 
     // The detail page's tool tip.
-    SdDate day = cell->date();
-    window->switchPage(&day, false);
+    const SdDate day = cell->date();
+    window->showDay(day);
     QWidget *detail = window->pages()->widget(Calendar::DetailPageIndex);
     QCOMPARE(window->pages()->currentWidget(), detail);
     auto *number = detail->findChild<QLabel *>("dayNumber");
     QVERIFY(number);
     QVERIFY(shownLines(number->toolTip()).contains("- " + name));
-    window->switchPage(nullptr, false);
+    window->showMonth();
 
     // The question before deleting shows the name as plain text.
-    window->switchPage(&day, true);
+    window->showDayEvents(day);
     auto *page = qobject_cast<EventPage *>(window->pages()->widget(Calendar::EventPageIndex));
     QVERIFY(page);
     auto *table = page->findChild<QTableView *>("tableView");
@@ -148,7 +148,7 @@ void tst_PlainNames::markupShownAsText()
 void tst_PlainNames::formSaveMarksTheGrid()
 {
     const QDate date(2026, 6, 11);
-    window->setActiveDate(date.year(), date.month(), date.day());
+    window->setActiveDate(date);
     CalendarBlock *cell = cellOf(window->grid(), date);
     QVERIFY(cell);
     QVERIFY(!cell->hasNormalEventMark());
@@ -157,8 +157,7 @@ void tst_PlainNames::formSaveMarksTheGrid()
     // nothing has navigated back to it.
     auto *form = qobject_cast<EventAddEdit *>(window->pages()->widget(Calendar::EventFormIndex));
     QVERIFY(form);
-    SdDate day = cell->date();
-    form->initCreateEvent(&day, 0, window->pages()->widget(Calendar::EventPageIndex));
+    form->initCreateEvent(cell->date(), 0, window->pages()->widget(Calendar::EventPageIndex));
     form->findChild<QLineEdit *>("namaEdit")->setText(QStringLiteral("Rapat banjar"));
     QTest::mouseClick(form->findChild<QPushButton *>("saveButton"), Qt::LeftButton);
     cell = cellOf(window->grid(), date);

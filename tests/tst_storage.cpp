@@ -2,7 +2,7 @@
 #include "recordingreporter.h"
 #include "sqlscalar.h"
 #include "temphome.h"
-#include "yearcontext.h"
+#include "storage/reckoner.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -76,7 +76,7 @@ void tst_Storage::init()
 
 void tst_Storage::cleanup()
 {
-    YearContext::release();
+    Reckoner::forget();
     DbConnection::release();
     Reporter::install(nullptr);
 }
@@ -274,7 +274,7 @@ void tst_Storage::defaultEventRows()
 void tst_Storage::secondStartWritesNothing()
 {
     QVERIFY(DbConnection::instance().isOpen());
-    YearContext::release();
+    Reckoner::forget();
     DbConnection::release();
     const QString path = DbConnection::databaseFilePath();
     const QByteArray before = fileHash(path);

@@ -1,23 +1,20 @@
-#include "calendar.h"
+#include "ui/calendar.h"
 
-#include "button.h"
-#include "daystable.h"
-#include "detailpage.h"
-#include "eventaddedit.h"
-#include "eventpage.h"
-#include "faderwidget.h"
-#include "giftpage.h"
-#include "icsexportdialog.h"
-#include "page.h"
-#include "shrinkingbutton.h"
-
-#include <datafolder.h>
-#include <dbconnection.h>
-#include <settings.h>
-#include <yearcontext.h>
-
-#include "events/dayevents.h"
 #include "events/eventstore.h"
+#include "storage/datafolder.h"
+#include "storage/dbconnection.h"
+#include "storage/reckoner.h"
+#include "storage/settings.h"
+#include "ui/daystable.h"
+#include "ui/detailpage.h"
+#include "ui/eventaddedit.h"
+#include "ui/eventpage.h"
+#include "ui/faderwidget.h"
+#include "ui/giftpage.h"
+#include "ui/icsexportdialog.h"
+#include "ui/monthnavigator.h"
+#include "ui/monthpage.h"
+#include "ui/shrinkingbutton.h"
 
 #include <QAction>
 #include <QApplication>
@@ -36,7 +33,6 @@ namespace {
 
 constexpr int TitleBarHeight = 20;
 constexpr int ClockTickMs = 10000;
-constexpr int HeaderFontPx = 12;
 
 // clang-format off
 // The About box's sources: printed works first, then web pages.
@@ -52,11 +48,6 @@ constexpr const char *References[] = {
 };
 // clang-format on
 
-QDate clampedDate(int year, int month, int day)
-{
-    return QDate(year, month, qMin(day, QDate(year, month, 1).daysInMonth()));
-}
-
 } // namespace
 
 Calendar::Calendar(QWidget *parent)
@@ -64,17 +55,15 @@ Calendar::Calendar(QWidget *parent)
     , clock([] { return QDateTime::currentDateTime(); })
 {
     QNetworkProxyFactory::setUseSystemConfiguration(true);
-    // Opened at start-up already; a window made after another one was
-    // destroyed (which releases it) opens it again.
+    // Opened at start-up already; a window made elsewhere (a test) opens it.
     DbConnection::instance();
     holidayWeekdayList.append(Qt::Sunday);
     firstDayOfWeekValue = Qt::Sunday;
     today = clock().date();
     nowTime = clock().time();
     activeDate = today;
-    YearContext::instance().loadYear(today.year());
 
-    monthPage = new Page(this);
+    monthPage = new ::MonthPage(this, this);
     detailPage = new DetailPage(this, this);
     detailPage->setHolidayWeekdays(holidayWeekdayList);
     eventPage = new EventPage(this, this);
@@ -93,7 +82,7 @@ Calendar::Calendar(QWidget *parent)
     pageStack->setContentsMargins(10, 10, 10, 10);
     pageStack->move(0, TitleBarHeight);
 
-    buildMonthPage();
+    daysTable = monthPage->grid();
     pageStack->setCurrentWidget(monthPage);
 
     aboutButton = new ShrinkingButton(this);
@@ -105,23 +94,18 @@ Calendar::Calendar(QWidget *parent)
     updateTimer.start();
 
     connect(&updateTimer, &QTimer::timeout, this, &Calendar::updateCurrent);
-    connect(prevMonthButton, &Button::clicked, this, &Calendar::goToPrevMonth);
-    connect(nextMonthButton, &Button::clicked, this, &Calendar::goToNextMonth);
-    connect(prevYearButton, &Button::clicked, this, &Calendar::goToPrevYear);
-    connect(nextYearButton, &Button::clicked, this, &Calendar::goToNextYear);
-    connect(monthButton, &Button::clicked, this, &Calendar::showMonths);
-    connect(yearButton, &Button::clicked, this, &Calendar::showYears);
-    connect(todayButton, &Button::clicked, this, &Calendar::goToToday);
+    connect(monthPage->navigator(), &MonthNavigator::dateChosen, this, &Calendar::setActiveDate);
+    connect(monthPage, &::MonthPage::todayClicked, this, &Calendar::goToToday);
     connect(aboutButton, &Button::clicked, this, &Calendar::showAbout);
     connect(this, &Gadget::quit, this, &Calendar::quitAndSave);
-    connect(giftButton, &Button::clicked, this, &Calendar::toggleGiftPage);
+    connect(monthPage, &::MonthPage::giftClicked, this, &Calendar::toggleGiftPage);
     connect(giftPage, &GiftPage::backClicked, this, &Calendar::toggleGiftPage);
-    connect(eventMonthButton, &Button::clicked, this, &Calendar::toggleEventPage);
-    connect(catalogButton, &Button::clicked, this, &Calendar::toggleEventConfPage);
+    connect(monthPage, &::MonthPage::eventMonthClicked, this, &Calendar::toggleEventPage);
+    connect(monthPage, &::MonthPage::catalogClicked, this, &Calendar::toggleEventConfPage);
     connect(pageStack, &QStackedWidget::currentChanged, this, &Calendar::fadeInWidget);
     // The form is filled before it becomes current.
     connect(eventPage, &EventPage::createEvent, eventAddEdit,
-            qOverload<SdDate *, int, QWidget *>(&EventAddEdit::initCreateEvent));
+            qOverload<const SdDate &, int, QWidget *>(&EventAddEdit::initCreateEvent));
     connect(eventPage, &EventPage::createEvent, this, &Calendar::toggleEventAddEditPage);
     connect(eventPage, &EventPage::editEvent, eventAddEdit, &EventAddEdit::initEditEvent);
     connect(eventPage, &EventPage::editEvent, this, &Calendar::toggleEventAddEditPage);
@@ -149,100 +133,6 @@ Calendar::Calendar(QWidget *parent)
     refreshTodayInTray();
 }
 
-Calendar::~Calendar()
-{
-    // The pages hold queries and borrowed pivots: they go before the
-    // connection and the year context they use.
-    delete daysTable;
-    delete monthPage;
-    delete eventPage;
-    delete detailPage;
-    delete eventAddEdit;
-    DbConnection::release();
-    YearContext::release();
-}
-
-Button *Calendar::makeButton(const char *image, QSize size, const QString &toolTip)
-{
-    auto *button = new Button(monthPage);
-    button->setPixmap(QPixmap(image));
-    button->resize(size);
-    button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    button->setToolTip(toolTip);
-    return button;
-}
-
-Button *Calendar::makeTextButton(QSize size, const QString &toolTip)
-{
-    auto *button = new Button(monthPage);
-    button->resize(size);
-    button->setAlignment(Qt::AlignCenter);
-    button->setToolTip(toolTip);
-    return button;
-}
-
-void Calendar::buildMonthPage()
-{
-    prevMonthButton = makeButton(":/btnPrev.png", {25, 25}, tr("Klik untuk ke bulan sebelumnya"));
-    monthButton = makeTextButton({0, 25}, tr("Bulan aktif saat ini"));
-    monthButton->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    nextMonthButton = makeButton(":/btnNext.png", {27, 27}, tr("Klik untuk bulan berikutnya"));
-    prevYearButton = makeButton(":/btnPrev.png", {27, 27}, tr("Klik untuk ke tahun Sebelumnya"));
-    yearButton = makeTextButton({70, 25}, tr("Tahun aktif saat ini"));
-    yearButton->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    nextYearButton = makeButton(":/btnNext.png", {25, 25}, tr("Klik untuk ke tahun berikutnya"));
-    todayButton = makeTextButton({160, 25}, tr("klik untuk ke tanggal saat ini"));
-    todayButton->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    eventMonthButton = makeButton(":/btnEventMonth.png", {35, 35}, tr("Event Bulanan"));
-    catalogButton = makeButton(":/btnEvent.png", {35, 35}, tr("Katalog Event"));
-    giftButton = makeButton(":/btnDonation.png", {35, 35}, tr("Sundrela GiftWall"));
-    // They open a menu: without this they would keep their hover look.
-    monthButton->setResetOnRelease(true);
-    yearButton->setResetOnRelease(true);
-
-    daysTable = new DaysTable(monthPage, this);
-    daysTable->resize(299, 158);
-    daysTable->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    sakaLabel = new QLabel(monthPage);
-
-    monthMenu = new QMenu(this);
-    yearMenu = new QMenu(this);
-    const QLocale locale;
-    for (int month = 1; month <= 12; ++month) {
-        // The number travels in the action: the text is the locale's name.
-        QAction *action = monthMenu->addAction(locale.monthName(month));
-        action->setData(month);
-        connect(action, &QAction::triggered, this, &Calendar::goToMonth);
-    }
-
-    auto *header = new QHBoxLayout;
-    header->setContentsMargins(0, 0, 0, 0);
-    header->setSpacing(5);
-    for (QWidget *w : {static_cast<QWidget *>(sakaLabel), static_cast<QWidget *>(prevMonthButton),
-                       static_cast<QWidget *>(monthButton), static_cast<QWidget *>(nextMonthButton),
-                       static_cast<QWidget *>(prevYearButton), static_cast<QWidget *>(yearButton),
-                       static_cast<QWidget *>(nextYearButton)})
-        header->addWidget(w);
-
-    auto *bottom = new QHBoxLayout;
-    bottom->setContentsMargins(0, 0, 0, 0);
-    bottom->setSpacing(5);
-    bottom->addWidget(eventMonthButton);
-    bottom->addWidget(catalogButton);
-    bottom->addWidget(giftButton);
-    bottom->addStretch();
-    bottom->addWidget(todayButton);
-
-    auto *column = new QVBoxLayout(monthPage);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(10);
-    column->addLayout(header);
-    column->addWidget(daysTable);
-    column->addLayout(bottom);
-
-    scaleHeaderFont();
-}
-
 QList<int> Calendar::holidayWeekdays() const
 {
     return holidayWeekdayList;
@@ -259,12 +149,7 @@ void Calendar::updateCurrent()
     const QDateTime now = clock();
     today = now.date();
     nowTime = now.time();
-    const QLocale locale;
-    todayButton->setText(QString("<font size=\"4\"> &nbsp;%1, %2 %3, %4 %5&nbsp;</font>")
-                             .arg(locale.dayName(today.dayOfWeek()), locale.monthName(today.month()))
-                             .arg(today.day())
-                             .arg(today.year())
-                             .arg(nowTime.toString("h:mm AP")));
+    monthPage->setNow(today, nowTime);
     // Whole dates: after a month in the tray the day number alone may match.
     if (oldToday != today) {
         daysTable->setToday(today);
@@ -276,87 +161,43 @@ void Calendar::updateCurrent()
 
 void Calendar::updateDisplay()
 {
-    YearContext &context = YearContext::instance();
-    context.loadYear(activeDate.year());
-    const SdDate active = context.day(activeDate);
-    sakaLabel->setText(QString("<font>Tahun &Ccedil;aka %1</font>").arg(active.sasihYear()));
-    monthButton->setText(QString("%1").arg(QLocale().monthName(activeDate.month())));
-    yearButton->setText(QString("%1").arg(activeDate.year()));
-    daysTable->displayDate(activeDate);
+    monthPage->showMonthOf(activeDate);
     emit displayUpdated();
 }
 
 void Calendar::goToPrevMonth()
 {
-    activeDate = activeDate.addMonths(-1);
-    updateDisplay();
+    monthPage->navigator()->stepMonths(-1);
 }
 
 void Calendar::goToNextMonth()
 {
-    activeDate = activeDate.addMonths(1);
-    updateDisplay();
+    monthPage->navigator()->stepMonths(1);
 }
 
 void Calendar::goToNextYear()
 {
-    activeDate = activeDate.addYears(1);
-    updateDisplay();
+    monthPage->navigator()->stepYears(1);
 }
 
 void Calendar::goToPrevYear()
 {
-    activeDate = activeDate.addYears(-1);
-    updateDisplay();
-}
-
-void Calendar::goToMonth()
-{
-    auto *action = qobject_cast<QAction *>(sender());
-    if (!action)
-        return;
-    activeDate = clampedDate(activeDate.year(), action->data().toInt(), activeDate.day());
-    updateDisplay();
-}
-
-void Calendar::goToYear()
-{
-    auto *action = qobject_cast<QAction *>(sender());
-    if (!action)
-        return;
-    activeDate = clampedDate(action->data().toInt(), activeDate.month(), activeDate.day());
-    updateDisplay();
+    monthPage->navigator()->stepYears(-1);
 }
 
 void Calendar::goToToday()
 {
-    activeDate = today;
-    updateDisplay();
+    setActiveDate(today);
 }
 
 void Calendar::showMonths()
 {
-    const int x = prevMonthButton->x()
-                  + (prevMonthButton->width() + monthButton->width() + nextMonthButton->width() + 10) / 2
-                  - monthMenu->width() / 2;
-    const int y = monthButton->y() + monthButton->height() + 30;
-    monthMenu->popup(mapToGlobal(QPoint(x, y)));
+    monthPage->navigator()->showMonths();
 }
 
 void Calendar::showYears()
 {
-    yearMenu->clear();
-    const int year = activeDate.year();
-    for (int offset : {-20, -10, -3, -2, -1, 0, 1, 2, 3, 10, 20}) {
-        QAction *action = yearMenu->addAction(QString::number(year + offset));
-        action->setData(year + offset);
-        connect(action, &QAction::triggered, this, &Calendar::goToYear);
-    }
-    const int x = prevYearButton->x()
-                  + (prevYearButton->width() + yearButton->width() + nextYearButton->width() + 32) / 2
-                  - yearMenu->width() / 2;
-    const int y = yearButton->y() + yearButton->height() + 30;
-    yearMenu->popup(mapToGlobal(QPoint(x, y)));
+    monthPage->navigator()->showYears();
 }
 
 void Calendar::showAbout()
@@ -386,7 +227,7 @@ void Calendar::snapshotCurrentPage()
         lastPagePixmap = current->grab();
 }
 
-void Calendar::toggleCurrentPage(QWidget *page)
+void Calendar::returnTo(QWidget *page)
 {
     snapshotCurrentPage();
     pageStack->setCurrentWidget(page);
@@ -451,31 +292,38 @@ void Calendar::exportICalendar()
     dialog.exec();
 }
 
-void Calendar::switchPage(SdDate *date, bool isToEventPage)
+void Calendar::showDay(const SdDate &day)
 {
-    snapshotCurrentPage();
-    if (!date) {
-        pageStack->setCurrentWidget(monthPage);
-        return;
-    }
     if (pageStack->currentWidget() != monthPage)
         return;
-    const SdDate day = *date; // the pages keep copies, never the cell's day
-    if (isToEventPage) {
-        pageStack->setCurrentWidget(eventPage);
-        eventPage->showDay(day);
-    } else {
-        detailPage->resetToFirstSubPage();
-        detailPage->showDate(day);
-        pageStack->setCurrentWidget(detailPage);
-    }
+    snapshotCurrentPage();
+    detailPage->resetToFirstSubPage();
+    detailPage->showDate(day);
+    pageStack->setCurrentWidget(detailPage);
 }
 
-void Calendar::setActiveDate(int year, int month, int day)
+void Calendar::showDayEvents(const SdDate &day)
 {
-    activeDate = QDate(year, month, day);
+    if (pageStack->currentWidget() != monthPage)
+        return;
+    snapshotCurrentPage();
+    pageStack->setCurrentWidget(eventPage);
+    eventPage->showDay(day);
+}
+
+void Calendar::showMonth()
+{
+    snapshotCurrentPage();
+    pageStack->setCurrentWidget(monthPage);
+}
+
+void Calendar::setActiveDate(const QDate &date)
+{
+    if (!date.isValid())
+        return;
+    activeDate = date;
     updateDisplay();
-    daysTable->selectDate(year, month, day);
+    daysTable->selectDate(date.year(), date.month(), date.day());
 }
 
 void Calendar::fadeInWidget(int index)
@@ -523,27 +371,15 @@ void Calendar::resizeEvent(QResizeEvent *e)
 {
     if (pageStack) {
         pageStack->resize(width(), height() - TitleBarHeight);
-        scaleHeaderFont();
     }
     Gadget::resizeEvent(e);
-}
-
-void Calendar::scaleHeaderFont()
-{
-    // The header grows a little with the window, from the default size.
-    const double scale = qBound(1.0, qMin(width() / 529.0, height() / 563.0), 1.6);
-    QFont headerFont = font();
-    headerFont.setPixelSize(qRound(HeaderFontPx * scale));
-    for (QWidget *w : {static_cast<QWidget *>(monthButton), static_cast<QWidget *>(yearButton),
-                       static_cast<QWidget *>(sakaLabel)})
-        w->setFont(headerFont);
 }
 
 void Calendar::moveSelection(int days)
 {
     const QDate selected = daysTable->selectedDate();
     const QDate target = (selected.isValid() ? selected : activeDate).addDays(days);
-    setActiveDate(target.year(), target.month(), target.day());
+    setActiveDate(target);
 }
 
 void Calendar::keyPressEvent(QKeyEvent *e)
@@ -557,7 +393,7 @@ void Calendar::keyPressEvent(QKeyEvent *e)
             else if (current == eventPage)
                 toggleEventPage();
             else
-                switchPage(nullptr, false);
+                showMonth();
             return;
         }
         Gadget::keyPressEvent(e);
@@ -574,12 +410,11 @@ void Calendar::keyPressEvent(QKeyEvent *e)
     case Qt::Key_Right: moveSelection(7); break;
     case Qt::Key_PageUp: ctrl ? goToPrevYear() : goToPrevMonth(); break;
     case Qt::Key_PageDown: ctrl ? goToNextYear() : goToNextMonth(); break;
-    case Qt::Key_Home: setActiveDate(today.year(), today.month(), today.day()); break;
+    case Qt::Key_Home: setActiveDate(today); break;
     case Qt::Key_Return:
     case Qt::Key_Enter: {
         const QDate selected = daysTable->selectedDate();
-        SdDate day = YearContext::instance().day(selected.isValid() ? selected : activeDate);
-        switchPage(&day, false);
+        showDay(Reckoner::day(selected.isValid() ? selected : activeDate));
         break;
     }
     default: Gadget::keyPressEvent(e); return;
@@ -593,11 +428,7 @@ QString Calendar::trayToolTip() const
 
 void Calendar::refreshTodayInTray()
 {
-    YearContext &context = YearContext::instance();
-    context.loadYear(today.year());
-    todayHolyDays = EventStore::instance().eventsOf(context.day(today)).holyDayNames();
-    // The grid's cells borrow the pivots of the shown year.
-    context.loadYear(activeDate.year());
+    todayHolyDays = EventStore::instance().eventsOf(Reckoner::day(today)).holyDayNames();
 
     QStringList lines{QStringLiteral("Sundrela Rididiri"), QLocale().toString(today, QLocale::LongFormat)};
     lines += todayHolyDays;

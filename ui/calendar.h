@@ -1,13 +1,15 @@
 #pragma once
 
-// The main window: a gadget holding five pages (month grid, day detail,
-// events, donation, event form) and the two dates everything turns on,
-// today (a ten-second clock) and the active date (the month being looked
-// at). It is the switchboard through which the pages move between each
-// other; pages reach it only through PageHost.
+// The main window: a gadget holding five pages (month, day detail, events,
+// donation, event form) and the two dates everything turns on, today (a
+// ten-second clock) and the active date (the month being looked at). It is
+// the switchboard through which the pages move between each other; pages
+// reach it only through PageHost.
 
-#include "gadget.h"
-#include "pagehost.h"
+#include "ui/gadget.h"
+#include "ui/monthnavigator.h"
+#include "ui/monthpage.h"
+#include "ui/pagehost.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -19,16 +21,13 @@
 
 #include <functional>
 
-class Button;
 class DaysTable;
 class DetailPage;
 class EventAddEdit;
 class EventPage;
 class FaderWidget;
 class GiftPage;
-class Page;
 class QAction;
-class QLabel;
 class QMenu;
 class QStackedWidget;
 class ShrinkingButton;
@@ -41,19 +40,20 @@ public:
     enum PageIndex { MonthPage, DetailPageIndex, EventPageIndex, GiftPageIndex, EventFormIndex };
 
     explicit Calendar(QWidget *parent = nullptr);
-    ~Calendar() override;
 
     QList<int> holidayWeekdays() const override;
     int firstDayOfWeek() const override;
-    Q_INVOKABLE void switchPage(SdDate *date, bool isToEventPage) override;
-    void setActiveDate(int year, int month, int day) override;
+    void showDay(const SdDate &day) override;
+    void showDayEvents(const SdDate &day) override;
+    void showMonth() override;
+    void setActiveDate(const QDate &date) override;
 
     QDate activeDay() const { return activeDate; }
     QDate todayDate() const { return today; }
     DaysTable *grid() const { return daysTable; }
     QStackedWidget *pages() const { return pageStack; }
-    QMenu *monthChooser() const { return monthMenu; }
-    QMenu *yearChooser() const { return yearMenu; }
+    QMenu *monthChooser() const { return monthPage->navigator()->monthMenu(); }
+    QMenu *yearChooser() const { return monthPage->navigator()->yearMenu(); }
     GiftPage *donationPage() const { return giftPage; }
     QString trayToolTip() const;
 
@@ -74,14 +74,12 @@ public slots:
     void goToNextMonth();
     void goToNextYear();
     void goToPrevYear();
-    void goToMonth();
-    void goToYear();
     void goToToday();
     void showMonths();
     void showYears();
     void showAbout();
     void quitAndSave();
-    void toggleCurrentPage(QWidget *page) override;
+    void returnTo(QWidget *page) override;
     void toggleGiftPage();
     void toggleEventPage() override;
     void toggleEventAddEditPage();
@@ -97,33 +95,16 @@ protected:
     void keyPressEvent(QKeyEvent *e) override;
 
 private:
-    void buildMonthPage();
-    Button *makeButton(const char *image, QSize size, const QString &toolTip);
-    Button *makeTextButton(QSize size, const QString &toolTip);
     void snapshotCurrentPage();
     void focusPage(QWidget *page);
-    void scaleHeaderFont();
     void moveSelection(int days);
     void refreshTodayInTray();
     void announceHolyDays();
     void loadWindowSettings();
     void saveWindowSettings();
 
-    QLabel *sakaLabel = nullptr;
-    DaysTable *daysTable = nullptr;
-    Button *todayButton = nullptr;
-    Button *nextMonthButton = nullptr;
-    Button *prevMonthButton = nullptr;
-    Button *nextYearButton = nullptr;
-    Button *prevYearButton = nullptr;
-    Button *monthButton = nullptr;
-    Button *yearButton = nullptr;
-    Button *eventMonthButton = nullptr;
-    Button *catalogButton = nullptr;
-    Button *giftButton = nullptr;
+    DaysTable *daysTable = nullptr; // the month page's grid
     ShrinkingButton *aboutButton = nullptr;
-    QMenu *monthMenu = nullptr;
-    QMenu *yearMenu = nullptr;
     QAction *exportAction = nullptr;
     QTimer updateTimer;
     QDate today;
@@ -132,7 +113,7 @@ private:
     QList<int> holidayWeekdayList;
     int firstDayOfWeekValue = 7;
     QStackedWidget *pageStack = nullptr;
-    Page *monthPage = nullptr;
+    ::MonthPage *monthPage = nullptr; // the class, not the page index
     DetailPage *detailPage = nullptr;
     EventPage *eventPage = nullptr;
     GiftPage *giftPage = nullptr;

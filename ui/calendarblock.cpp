@@ -142,7 +142,7 @@ void CalendarBlock::paintEvent(QPaintEvent *e)
     painter.drawText(w - m2.horizontalAdvance(pancaWaraText) - inset, h - inset, pancaWaraText);
 
     // Lunar day; a double day shows both numbers, each in its half's colour.
-    const bool doubleDay = m_date.sasihDay2() > 0;
+    const bool doubleDay = m_date.hasSecondLunarDay();
     const QString first = QString::number(m_date.sasihDay()) + (doubleDay ? "/" : "");
     painter.setPen(colors.lunarDay);
     painter.drawText(inset, m2.height(), first);
@@ -150,7 +150,7 @@ void CalendarBlock::paintEvent(QPaintEvent *e)
         painter.setPen(colors.secondLunarDay);
         painter.drawText(m2.horizontalAdvance(first) + inset, m2.height(), QString::number(m_date.sasihDay2()));
     }
-    const int month = m_date.sasihMonth2() >= 1 ? m_date.sasihMonth2() : m_date.sasihMonth();
+    const int month = m_date.shownSasihMonth();
     painter.drawText(inset, 2 * m2.height(), sasihName(month));
 
     if (colors.moon.isValid()) {
@@ -215,5 +215,8 @@ void CalendarBlock::mouseReleaseEvent(QMouseEvent *e)
 
 void CalendarBlock::mouseDoubleClickEvent(QMouseEvent *e)
 {
-    emit doubleClicked(&m_date, e->button() != Qt::LeftButton);
+    if (e->button() == Qt::LeftButton)
+        emit detailRequested(m_date);
+    else
+        emit eventsRequested(m_date);
 }

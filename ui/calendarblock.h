@@ -70,7 +70,10 @@ public slots:
 
 signals:
     void clicked();
-    void doubleClicked(SdDate *date, bool isToEventPage);
+    // A double-click: the left button asks for the day's detail page,
+    // another button for its events.
+    void detailRequested(const SdDate &day);
+    void eventsRequested(const SdDate &day);
 
 protected:
     void paintEvent(QPaintEvent *e) override;

@@ -8,7 +8,8 @@
 
 #include <dayattributes.h>
 #include <names.h>
-#include <yearcontext.h>
+#include "storage/daysequence.h"
+#include "storage/reckoner.h"
 
 #include <QGridLayout>
 
@@ -52,7 +53,14 @@ DaysTable::DaysTable(QWidget *parent, PageHost *window)
         const int weekday = k % 7;
         cell->setRightEdge(week == WeekCount - 1);
         cell->setBottomEdge(weekday == 6);
-        connect(cell, &CalendarBlock::doubleClicked, this, &DaysTable::triggerParentToSwitch);
+        connect(cell, &CalendarBlock::detailRequested, this, [window](const SdDate &day) {
+            if (window)
+                window->showDay(day);
+        });
+        connect(cell, &CalendarBlock::eventsRequested, this, [window](const SdDate &day) {
+            if (window)
+                window->showDayEvents(day);
+        });
         dayCells.append(cell);
         grid->addWidget(cell, weekday + 1, week + 1);
     }
@@ -78,7 +86,6 @@ void DaysTable::setToday(const QDate &date)
 
 void DaysTable::displayDate(const QDate &date)
 {
-    YearContext::instance().loadYear(date.year());
     const QDate first(date.year(), date.month(), 1);
     const QLocale locale;
 
@@ -96,11 +103,10 @@ void DaysTable::displayDate(const QDate &date)
 
 void DaysTable::fillWeekLabels(const QDate &shownMonth, const QDate &start)
 {
-    const YearContext &context = YearContext::instance();
     bool boundaryShown = false;
     for (int week = 0; week < WeekCount; ++week) {
         const QDate sunday = start.addDays(7 * week);
-        const SdDate day = context.day(sunday);
+        const SdDate day = Reckoner::day(sunday);
         const QString wuku = wukuName(day.wuku());
         const QString ingkel = ingkelName(::ingkel(day));
         const int number = weekNumber(sunday);
@@ -122,13 +128,14 @@ void DaysTable::fillWeekLabels(const QDate &shownMonth, const QDate &start)
 
 void DaysTable::fillCells(const QDate &shownMonth, const QDate &start)
 {
-    const SdDate firstDay = YearContext::instance().day(start);
+    // Each day from its own year's pivots, as every other page reckons it.
+    DaySequence days;
     DayEvents events = EventStore::instance().dayEvents();
     const QList<int> holidayWeekdays = window ? window->holidayWeekdays() : QList<int>();
 
     for (int k = 0; k < CellCount; ++k) {
         CalendarBlock *cell = dayCells[k];
-        const SdDate day = firstDay.addDays(k);
+        const SdDate day = days.day(start.addDays(k));
         const QDate d = day.date();
         cell->setDate(day);
         cell->setToday(d == today);
@@ -160,12 +167,6 @@ void DaysTable::resizeEvent(QResizeEvent *e)
     for (QWidget *label : findChildren<Token *>())
         label->setFont(labelFont);
     QWidget::resizeEvent(e);
-}
-
-void DaysTable::triggerParentToSwitch(SdDate *date, bool isToEventPage)
-{
-    if (window)
-        window->switchPage(date, isToEventPage);
 }
 
 QDate DaysTable::selectedDate() const

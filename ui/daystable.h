@@ -40,7 +40,6 @@ public:
 
 public slots:
     void displayDate(const QDate &date);
-    void triggerParentToSwitch(SdDate *date, bool isToEventPage);
     void selectDate(int year, int month, int day);
 
 protected:

@@ -9,7 +9,7 @@
 #include "names.h"
 #include "pagehost.h"
 #include "pagetabs.h"
-#include "yearcontext.h"
+#include "storage/reckoner.h"
 
 #include "events/dayevents.h"
 #include "events/eventstore.h"
@@ -164,7 +164,7 @@ int headerRowWidth(const HeaderFonts &h)
 } // namespace
 
 DetailPage::DetailPage(QWidget *parent, PageHost *host)
-    : Page(parent)
+    : Page(parent, host)
     , m_host(host)
     , m_dayNumber(new QLabel(this))
     , m_monthYear(new QLabel(this))
@@ -336,18 +336,18 @@ void DetailPage::setHolidayWeekdays(const QList<int> &days)
     m_holidayWeekdays = days;
 }
 
-void DetailPage::showDate(const SdDate &date)
+void DetailPage::showDay(const QDate &day)
 {
-    showDay(date.date());
+    showDate(Reckoner::day(day));
 }
 
-void DetailPage::showDay(const QDate &day)
+// The day is taken as given: it carries its pivots, so it reads the same
+// here as where it was reckoned.
+void DetailPage::showDate(const SdDate &day)
 {
     if (!day.isValid())
         return;
-    YearContext &context = YearContext::instance();
-    context.loadYear(day.year());
-    m_day = context.day(day);
+    m_day = day;
     m_marks = EventMarks();
 
     showEvents();
@@ -440,14 +440,14 @@ void DetailPage::onMouseDoubleClicked()
 {
     const QDate date = m_day.date();
     if (m_host && date.isValid())
-        m_host->setActiveDate(date.year(), date.month(), date.day());
+        m_host->setActiveDate(date);
 }
 
 void DetailPage::returnToMonth()
 {
     onMouseDoubleClicked();
     if (m_host)
-        m_host->switchPage(nullptr, false);
+        m_host->showMonth();
 }
 
 void DetailPage::keyPressEvent(QKeyEvent *e)

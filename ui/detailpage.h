@@ -42,9 +42,8 @@ public:
     EventMarks eventMarks() const { return m_marks; }
 
 public slots:
-    // Rebuilds the page for the date of `date`, reckoned with its own year's
-    // pivots.
-    void showDate(const SdDate &date);
+    // Rebuilds the page for `day`.
+    void showDate(const SdDate &day);
     void resetToFirstSubPage();
     void gotoNextDate();
     void gotoPrevDate();

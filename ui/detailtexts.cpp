@@ -20,11 +20,10 @@ QString lunarDateHtml(const SdDate &day)
 {
     QString html = day.isPenanggal() ? tr("Penanggal ") : tr("Panglong ");
     html += QStringLiteral("<font>%1").arg(day.sasihDay());
-    const bool newMonth = day.hasSecondSasihDay() && day.sasihMonth2() >= 1;
     const QString tail = tr(" - Sasih %1 - &Ccedil;aka %2")
-                             .arg(sasihName(newMonth ? day.sasihMonth2() : day.sasihMonth()))
+                             .arg(sasihName(day.shownSasihMonth()))
                              .arg(day.sasihYear());
-    if (day.hasSecondSasihDay()) {
+    if (day.hasSecondLunarDay()) {
         html += QStringLiteral("/<font color=\"%1\">%2%3</font>")
                     .arg(day.isPenanggal2() ? QStringLiteral("red") : QStringLiteral("black"))
                     .arg(day.sasihDay2())

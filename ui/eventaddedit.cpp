@@ -157,7 +157,7 @@ EventAddEdit::EventAddEdit(QWidget *parent, PageHost *host)
     connect(saveButton, &QPushButton::clicked, this, &EventAddEdit::save);
     connect(cancelButton, &QPushButton::clicked, this, &EventAddEdit::cancel);
     if (host)
-        connect(this, &EventAddEdit::goToPage, this, [host](QWidget *page) { host->toggleCurrentPage(page); });
+        connect(this, &EventAddEdit::goToPage, this, [host](QWidget *page) { host->returnTo(page); });
 
     auto *saveShortcut = new QShortcut(QKeySequence::Save, this, this, &EventAddEdit::save);
     saveShortcut->setContext(Qt::WidgetWithChildrenShortcut);
@@ -308,25 +308,25 @@ void EventAddEdit::initCreateEvent(QWidget *caller)
     titleLabel->setText(tr("Tambah Event"));
 }
 
-void EventAddEdit::initCreateEvent(SdDate *date, int showMode, QWidget *caller)
+void EventAddEdit::initCreateEvent(const SdDate &day, int showMode, QWidget *caller)
 {
     initCreateEvent(caller);
-    if (!date)
+    if (!day.isValid())
         return;
-    const QDate gregorian = date->date();
+    const QDate gregorian = day.date();
     selectValue(bulanMasehiCombo, gregorian.month());
     tahunMasehiEdit->setText(QStringLiteral("%1").arg(gregorian.year()));
     if (showMode != 0)
         return;
 
     selectValue(tanggalMasehiCombo, gregorian.day());
-    selectValue(tanggalCakaCombo, packTanggalCaka(date->sasihDay(), date->isPenanggal()));
-    selectValue(bulanCakaCombo, date->sasihMonth());
-    tahunCakaEdit->setText(QStringLiteral("%1").arg(date->sasihYear()));
-    selectValue(wukuCombo, date->wuku());
+    selectValue(tanggalCakaCombo, packTanggalCaka(day.sasihDay(), day.isPenanggal()));
+    selectValue(bulanCakaCombo, day.sasihMonth());
+    tahunCakaEdit->setText(QStringLiteral("%1").arg(day.sasihYear()));
+    selectValue(wukuCombo, day.wuku());
     const std::array<QComboBox *, 10> combos = waraCombos();
     for (std::size_t i = 0; i < Waras.size(); ++i)
-        selectValue(combos[i], (date->*Waras[i].ofDay)());
+        selectValue(combos[i], (day.*Waras[i].ofDay)());
 }
 
 void EventAddEdit::initEditEvent(Event *event, QWidget *caller)

@@ -15,14 +15,14 @@ class TextEdit;
 
 // The form in which the user creates an event or edits a stored one: one
 // control per criterion, an empty choice meaning "any". It is filled by one
-// of the init slots, stores through DbConnection::saveEvent and returns to
+// of the init slots, stores through EventStore::save and returns to
 // the page that opened it.
 class EventAddEdit : public QWidget
 {
     Q_OBJECT
 
 public:
-    // Connects its own goToPage() to host->toggleCurrentPage().
+    // Connects its own goToPage() to host->returnTo().
     EventAddEdit(QWidget *parent, PageHost *host);
 
     qint64 editedId() const { return editId; }
@@ -32,7 +32,7 @@ public slots:
     void cancel();
     // A new event with every criterion of the day preselected (showMode 0,
     // day mode), or only its month and year (month and catalogue modes).
-    void initCreateEvent(SdDate *date, int showMode, QWidget *caller);
+    void initCreateEvent(const SdDate &day, int showMode, QWidget *caller);
     void initCreateEvent(QWidget *caller);
     // The form keeps only the event's ID: the pointer dies with its model.
     void initEditEvent(Event *event, QWidget *caller);

@@ -6,7 +6,8 @@
 #include "eventconftablemodel.h"
 #include "eventtablemodel.h"
 #include "pagehost.h"
-#include "yearcontext.h"
+#include "storage/reckoner.h"
+#include "ui/monthnavigator.h"
 
 #include <QAction>
 #include <QCursor>
@@ -39,7 +40,6 @@ constexpr int CatalogNumberColumnWidth = 31; // catalogue numbers run past 99
 constexpr int PagingRowPosition = 2;         // after the navigation and search rows
 
 // The years offered around the shown one.
-constexpr int YearMenuOffsets[] = {-20, -10, -3, -2, -1, 0, 1, 2, 3, 10, 20};
 
 // An empty page field is acceptable: Return on it goes to page 1.
 class PageValidator : public QIntValidator
@@ -61,9 +61,7 @@ QDate clampedDate(int year, int month, int day)
 
 SdDate dayOf(const QDate &date)
 {
-    YearContext &context = YearContext::instance();
-    context.loadYear(date.year());
-    return context.day(date);
+    return Reckoner::day(date);
 }
 
 void setPixelSize(QWidget *widget, int pixels)
@@ -86,7 +84,9 @@ EventPage::EventPage(QWidget *parent, PageHost *host)
     for (QWidget *w : std::initializer_list<QWidget *>{prevPageButton, nextPageButton, pageLabel, pageCountLabel,
                                                        pageEdit})
         w->hide();
-    for (QWidget *w : std::initializer_list<QWidget *>{eventsOnLabel, monthButton, yearButton, dateLabel})
+    for (QWidget *w : std::initializer_list<QWidget *>{eventsOnLabel, dateLabel})
+        setPixelSize(w, 12);
+    for (QWidget *w : navigator->texts())
         setPixelSize(w, 12);
     updateDisplay();
     setMode(MonthMode);
@@ -113,23 +113,13 @@ void EventPage::buildWidgets()
         return b;
     };
     backButton = button("backButton", ":/btnBackToMain.png", {35, 35}, tr("Kembali ke halaman utama"));
-    prevMonthButton = button("prevMonthButton", ":/btnPrev.png", {25, 25}, tr("Klik untuk ke bulan sebelumnya"));
-    monthButton = button("monthButton", nullptr, {0, 25}, tr("Bulan aktif saat ini"));
-    monthButton->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    nextMonthButton = button("nextMonthButton", ":/btnNext.png", {27, 27}, tr("Klik untuk bulan berikutnya"));
-    prevYearButton = button("prevYearButton", ":/btnPrev.png", {27, 27}, tr("Klik untuk ke tahun Sebelumnya"));
-    yearButton = button("yearButton", nullptr, {70, 25}, tr("Tahun aktif saat ini"));
-    nextYearButton = button("nextYearButton", ":/btnNext.png", {25, 25}, tr("Klik untuk ke tahun berikutnya"));
+    navigator = new MonthNavigator(this);
     prevDayButton = button("prevDayButton", ":/btnPrev.png", {27, 27}, tr("Klik untuk ke hari Sebelumnya"));
     nextDayButton = button("nextDayButton", ":/btnNext.png", {25, 25}, tr("Klik untuk ke hari berikutnya"));
     nextPageButton = button("nextPageButton", ":/btnNext.png", {}, tr("halaman berikutnya"));
     prevPageButton = button("prevPageButton", ":/btnPrev.png", {}, tr("halaman sebelumnya"));
     addButton = button("addButton", ":/btnEventAdd.png", {35, 35}, tr("Tambah Event"));
     deleteButton = button("deleteButton", ":/btnEventDelete.png", {35, 35}, tr("Hapus Event"));
-    for (Button *b : {monthButton, yearButton}) {
-        b->setAlignment(Qt::AlignCenter);
-        b->setResetOnRelease(true);
-    }
 
     eventsOnLabel = new QLabel(tr("Events pada: "), this);
     dateLabel = new QLabel(this);
@@ -158,15 +148,6 @@ void EventPage::buildWidgets()
     pageEdit->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     pageEdit->setStyleSheet(QStringLiteral("QLineEdit{ width:15px; }"));
 
-    monthMenu = new QMenu(this);
-    monthMenu->setObjectName(QStringLiteral("monthMenu"));
-    for (int month = 1; month <= 12; ++month) {
-        QAction *action = monthMenu->addAction(QLocale().monthName(month));
-        action->setData(month);
-        connect(action, &QAction::triggered, this, &EventPage::goToMonth);
-    }
-    yearMenu = new QMenu(this);
-    yearMenu->setObjectName(QStringLiteral("yearMenu"));
     contextMenu = new QMenu(this);
     contextMenu->setObjectName(QStringLiteral("contextMenu"));
     QAction *editAction = contextMenu->addAction(QIcon(QStringLiteral(":/btnEventEdit.png")), tr("Edit"));
@@ -198,8 +179,7 @@ void EventPage::buildWidgets()
 void EventPage::buildLayout()
 {
     navRow = new QHBoxLayout;
-    for (QWidget *w : std::initializer_list<QWidget *>{eventsOnLabel, prevMonthButton, monthButton, nextMonthButton,
-                                                       prevYearButton, yearButton, nextYearButton, prevDayButton,
+    for (QWidget *w : std::initializer_list<QWidget *>{eventsOnLabel, navigator, prevDayButton,
                                                        dateLabel, nextDayButton})
         navRow->addWidget(w);
 
@@ -237,12 +217,10 @@ void EventPage::buildLayout()
 void EventPage::connectControls()
 {
     connect(backButton, &Button::clicked, this, &EventPage::goBack);
-    connect(prevMonthButton, &Button::clicked, this, &EventPage::goToPrevMonth);
-    connect(nextMonthButton, &Button::clicked, this, &EventPage::goToNextMonth);
-    connect(prevYearButton, &Button::clicked, this, &EventPage::goToPrevYear);
-    connect(nextYearButton, &Button::clicked, this, &EventPage::goToNextYear);
-    connect(monthButton, &Button::clicked, this, &EventPage::showMonths);
-    connect(yearButton, &Button::clicked, this, &EventPage::showYears);
+    connect(navigator, &MonthNavigator::dateChosen, this, [this](const QDate &d) {
+        parentDate = dayOf(d);
+        showMonth(d.month(), d.year());
+    });
     connect(prevDayButton, &Button::clicked, this, &EventPage::goToPrevDay);
     connect(nextDayButton, &Button::clicked, this, &EventPage::goToNextDay);
     connect(addButton, &Button::clicked, this, &EventPage::createNewEvent);
@@ -303,9 +281,7 @@ void EventPage::setMode(int m)
 {
     mode = m;
     eventsOnLabel->setVisible(m != CatalogMode);
-    for (QWidget *w : std::initializer_list<QWidget *>{prevMonthButton, monthButton, nextMonthButton, prevYearButton,
-                                                       yearButton, nextYearButton})
-        w->setVisible(m == MonthMode);
+    navigator->setVisible(m == MonthMode);
     for (QWidget *w : std::initializer_list<QWidget *>{prevDayButton, dateLabel, nextDayButton})
         w->setVisible(m == DayMode);
     for (QWidget *w : std::initializer_list<QWidget *>{searchLabel, searchEdit, searchButton})
@@ -325,7 +301,6 @@ void EventPage::setMode(int m)
 
 void EventPage::showMonth(int month, int year)
 {
-    YearContext::instance().loadYear(year);
     eventModel->setMonth(month, year);
     parentDate = dayOf(clampedDate(year, month, parentDate.date().day()));
     updateDisplay();
@@ -335,7 +310,6 @@ void EventPage::showMonth(int month, int year)
 void EventPage::showDay(const SdDate &date)
 {
     const QDate day = date.date();
-    YearContext::instance().loadYear(day.year());
     eventModel->setDay(day.day(), day.month(), day.year());
     parentDate = dayOf(day);
     updateDisplay();
@@ -353,8 +327,6 @@ void EventPage::refresh()
         confModel->refresh();
         return;
     }
-    // Another page may have loaded another year meanwhile.
-    YearContext::instance().loadYear(parentDate.date().year());
     eventModel->refresh(mode == MonthMode);
 }
 
@@ -362,8 +334,7 @@ void EventPage::updateDisplay()
 {
     const QDate d = parentDate.date();
     const QLocale locale;
-    monthButton->setText(locale.monthName(d.month()));
-    yearButton->setText(QStringLiteral("%1").arg(d.year()));
+    navigator->setDate(d);
     dateLabel->setText(QStringLiteral("%1, %2 %3 %4")
                            .arg(locale.dayName(d.dayOfWeek()))
                            .arg(d.day())
@@ -371,74 +342,24 @@ void EventPage::updateDisplay()
                            .arg(d.year()));
 }
 
-void EventPage::moveToMonth(int year, int month)
-{
-    const QDate d = clampedDate(year, month, parentDate.date().day());
-    parentDate = dayOf(d);
-    showMonth(d.month(), d.year());
-}
-
 void EventPage::goToPrevMonth()
 {
-    const QDate d = parentDate.date().addMonths(-1);
-    moveToMonth(d.year(), d.month());
+    navigator->stepMonths(-1);
 }
 
 void EventPage::goToNextMonth()
 {
-    const QDate d = parentDate.date().addMonths(1);
-    moveToMonth(d.year(), d.month());
+    navigator->stepMonths(1);
 }
 
 void EventPage::goToNextYear()
 {
-    moveToMonth(parentDate.date().year() + 1, parentDate.date().month());
+    navigator->stepYears(1);
 }
 
 void EventPage::goToPrevYear()
 {
-    moveToMonth(parentDate.date().year() - 1, parentDate.date().month());
-}
-
-void EventPage::goToMonth()
-{
-    auto *action = qobject_cast<QAction *>(sender());
-    if (!action)
-        return;
-    moveToMonth(parentDate.date().year(), action->data().toInt());
-}
-
-void EventPage::goToYear()
-{
-    auto *action = qobject_cast<QAction *>(sender());
-    if (!action)
-        return;
-    moveToMonth(action->data().toInt(), parentDate.date().month());
-}
-
-void EventPage::popUpBelow(QMenu *menu, QWidget *left, QWidget *middle, QWidget *right)
-{
-    const int x = left->x() + (left->width() + middle->width() + right->width() + 10) / 2
-                  - menu->sizeHint().width() / 2;
-    const int y = middle->y() + middle->height();
-    menu->popup(mapToGlobal(QPoint(x, y)));
-}
-
-void EventPage::showMonths()
-{
-    popUpBelow(monthMenu, prevMonthButton, monthButton, nextMonthButton);
-}
-
-void EventPage::showYears()
-{
-    yearMenu->clear();
-    const int year = parentDate.date().year();
-    for (int offset : YearMenuOffsets) {
-        QAction *action = yearMenu->addAction(QStringLiteral("%1").arg(year + offset));
-        action->setData(year + offset);
-        connect(action, &QAction::triggered, this, &EventPage::goToYear);
-    }
-    popUpBelow(yearMenu, prevYearButton, yearButton, nextYearButton);
+    navigator->stepYears(-1);
 }
 
 void EventPage::goToPrevDay()
@@ -454,7 +375,7 @@ void EventPage::goToNextDay()
 void EventPage::setParentDate()
 {
     const QDate d = parentDate.date();
-    host->setActiveDate(d.year(), d.month(), d.day());
+    host->setActiveDate(d);
 }
 
 void EventPage::goBack()
@@ -465,7 +386,7 @@ void EventPage::goBack()
 
 void EventPage::createNewEvent()
 {
-    emit createEvent(&parentDate, mode, this);
+    emit createEvent(parentDate, mode, this);
 }
 
 Event *EventPage::eventOfRow(const QModelIndex &index)

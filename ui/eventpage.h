@@ -12,6 +12,7 @@ class PageHost;
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
+class MonthNavigator;
 class QMenu;
 class QModelIndex;
 class QPushButton;
@@ -43,7 +44,7 @@ public slots:
     void refresh();
 
 signals:
-    void createEvent(SdDate *date, int showMode, QWidget *caller);
+    void createEvent(const SdDate &day, int showMode, QWidget *caller);
     void editEvent(Event *event, QWidget *caller);
 
 public slots:
@@ -51,10 +52,6 @@ public slots:
     void goToNextMonth();
     void goToNextYear();
     void goToPrevYear();
-    void showMonths();
-    void showYears();
-    void goToMonth();
-    void goToYear();
     void updateDisplay();
     void goToPrevDay();
     void goToNextDay();
@@ -85,20 +82,13 @@ private:
     // The stored event of a row; null when the index is not a row.
     Event *eventOfRow(const QModelIndex &index);
     // Same day of another month and year, clamped to that month's last day.
-    void moveToMonth(int year, int month);
     void goBack();
-    void popUpBelow(QMenu *menu, QWidget *left, QWidget *middle, QWidget *right);
 
     int mode = MonthMode;
     PageHost *host;
     QLabel *eventsOnLabel;
     Button *backButton;
-    Button *nextMonthButton;
-    Button *prevMonthButton;
-    Button *nextYearButton;
-    Button *prevYearButton;
-    Button *monthButton;
-    Button *yearButton;
+    MonthNavigator *navigator;
     Button *nextDayButton;
     Button *prevDayButton;
     QLabel *dateLabel;
@@ -112,8 +102,6 @@ private:
     QLabel *pageCountLabel;
     QLineEdit *pageEdit;
     Button *prevPageButton;
-    QMenu *monthMenu;
-    QMenu *yearMenu;
     QMenu *contextMenu;
     SdDate parentDate;
     EventTableModel *eventModel;

@@ -1,21 +1,16 @@
-#include "page.h"
+#include "ui/page.h"
 
-#include <QMetaObject>
+#include "ui/pagehost.h"
 
-class SdDate;
-
-Page::Page(QWidget *window)
-    : QWidget(window)
-    , window(window)
+Page::Page(QWidget *parent, PageHost *host)
+    : QWidget(parent)
+    , m_host(host)
 {
 }
 
 void Page::mouseDoubleClickEvent(QMouseEvent *)
 {
     emit mouseDoubleClicked();
-    if (window) {
-        SdDate *none = nullptr;
-        QMetaObject::invokeMethod(window, "switchPage", Qt::DirectConnection, Q_ARG(SdDate *, none),
-                                  Q_ARG(bool, false));
-    }
+    if (m_host)
+        m_host->showMonth();
 }

@@ -2,16 +2,16 @@
 
 #include <QWidget>
 
+class PageHost;
+
 // Base of the full-window pages: a double-click on an empty area brings the
-// month page back. The window must offer an invokable
-// switchPage(SdDate*,bool); the page calls it by name so that this base does
-// not depend on the main window class.
+// month page back.
 class Page : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit Page(QWidget *window);
+    Page(QWidget *parent, PageHost *host);
 
 signals:
     void mouseDoubleClicked();
@@ -19,5 +19,8 @@ signals:
 protected:
     void mouseDoubleClickEvent(QMouseEvent *e) override;
 
-    QWidget *window;
+    PageHost *pageHost() const { return m_host; }
+
+private:
+    PageHost *m_host;
 };

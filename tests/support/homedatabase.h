@@ -4,7 +4,6 @@
 // whole test case, with the lower layers' reports recorded instead of shown.
 
 #include "recordingreporter.h"
-#include "sddate.h"
 #include "temphome.h"
 
 #include <QTemporaryDir>
@@ -31,12 +30,5 @@ struct HomeDatabase
     QTemporaryDir home;
     RecordingReporter reporter;
 };
-
-// A day of any year, reckoned after loading that year.
-inline SdDate dayOf(const QDate &date)
-{
-    YearContext::instance().loadYear(date.year());
-    return YearContext::instance().day(date);
-}
 
 } // namespace testhome

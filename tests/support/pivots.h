@@ -3,26 +3,22 @@
 // Test-side pivots: the two seeds and a year-by-year derivation that follows
 // the same rules as the stored tables, so engine tests need no database.
 
-#include "sddate.h"
+#include "engine/sddate.h"
 
 #include <QDate>
 #include <map>
-#include <memory>
 
 namespace testpivots {
 
-// A Sasih pivot record as the year context builds it.
-inline std::unique_ptr<SdDate> makeSasihPivot(QDate date, int sasihMonth, int sakaYear,
-                                              QDate *pawukonPivot)
+// A Sasih pivot record as the tables hold it.
+inline SasihPivot makeSasihPivot(QDate date, int sasihMonth, int sakaYear)
 {
-    auto pivot = std::make_unique<SdDate>();
-    pivot->setDate(date.year(), date.month(), date.day());
-    pivot->setSasihYear(sakaYear);
-    pivot->setSasihMonth(sasihMonth);
-    pivot->setSasihDay(1);
-    pivot->setPenanggal(true);
-    pivot->setPawukonPivot(pawukonPivot);
-    pivot->computePawukon();
+    SasihPivot pivot;
+    pivot.date = date;
+    pivot.sasihYear = sakaYear;
+    pivot.sasihMonth = sasihMonth;
+    pivot.sasihDay = 1;
+    pivot.penanggal = true;
     return pivot;
 }
 
@@ -44,42 +40,40 @@ public:
     PivotChain(int first, int last)
     {
         for (int y = first; y <= last; ++y)
-            m_pawukon[y] = std::make_unique<QDate>(firstPawukonPivot(y));
-        m_sasih[2011] = makeSasihPivot(QDate(2011, 3, 5), 10, 1933, pawukon(2011));
+            m_pawukon[y] = firstPawukonPivot(y);
+        m_sasih[2011] = makeSasihPivot(QDate(2011, 3, 5), 10, 1933);
         for (int y = 2012; y <= last; ++y)
-            m_sasih[y] = derive(y, *m_sasih.at(y - 1));
+            m_sasih[y] = derive(y, m_sasih.at(y - 1));
         for (int y = 2010; y >= first; --y)
-            m_sasih[y] = derive(y, *m_sasih.at(y + 1));
+            m_sasih[y] = derive(y, m_sasih.at(y + 1));
     }
 
-    QDate *pawukon(int year)
+    QDate pawukon(int year)
     {
         auto it = m_pawukon.find(year);
         if (it == m_pawukon.end())
-            it = m_pawukon.emplace(year, std::make_unique<QDate>(firstPawukonPivot(year))).first;
-        return it->second.get();
+            it = m_pawukon.emplace(year, firstPawukonPivot(year)).first;
+        return it->second;
     }
-    SdDate *sasih(int year) { return m_sasih.at(year).get(); }
+    SasihPivot sasih(int year) const { return m_sasih.at(year); }
     bool hasYear(int year) const { return m_sasih.count(year) != 0; }
+    // A day of a year in the chain, from that year's pivots.
+    SdDate day(const QDate &date) { return SdDate(date, pawukon(date.year()), sasih(date.year())); }
 
 private:
-    std::unique_ptr<SdDate> derive(int year, const SdDate &neighbour)
+    SasihPivot derive(int year, const SasihPivot &neighbour)
     {
-        QDate *pawukonPivot = pawukon(year);
-        auto temp = makeSasihPivot(neighbour.date(), neighbour.sasihMonth(),
-                                   neighbour.sasihYear(), pawukonPivot);
-        const SdDate jan1(year, 1, 1, pawukonPivot, temp.get());
+        const SdDate jan1(QDate(year, 1, 1), pawukon(year), neighbour);
         for (int offset = 0;; ++offset) {
             const SdDate day = jan1.addDays(offset);
-            if (day.isPenanggal() && day.sasihDay() == 1 && day.sasihDay2() < 1
+            if (day.isPenanggal() && day.sasihDay() == 1 && !day.hasSecondLunarDay()
                 && day.date().year() == year)
-                return makeSasihPivot(day.date(), day.sasihMonth(), day.sasihYear(),
-                                      pawukonPivot);
+                return makeSasihPivot(day.date(), day.sasihMonth(), day.sasihYear());
         }
     }
 
-    std::map<int, std::unique_ptr<QDate>> m_pawukon;
-    std::map<int, std::unique_ptr<SdDate>> m_sasih;
+    std::map<int, QDate> m_pawukon;
+    std::map<int, SasihPivot> m_sasih;
 };
 
 } // namespace testpivots

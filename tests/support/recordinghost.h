@@ -4,8 +4,8 @@
 // can react to a page change the way the window does (the window refreshes
 // the event page when the form returns to it).
 
-#include "pagehost.h"
-#include "sddate.h"
+#include "engine/sddate.h"
+#include "ui/pagehost.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -20,27 +20,29 @@ class RecordingHost : public QWidget, public PageHost
 public:
     QList<int> holidayWeekdays() const override { return {7}; }
     int firstDayOfWeek() const override { return 7; }
-    // Page calls it by name.
-    Q_INVOKABLE void switchPage(SdDate *date, bool isToEventPage) override
+    void showDay(const SdDate &day) override { record(QStringLiteral("showDay"), day); }
+    void showDayEvents(const SdDate &day) override { record(QStringLiteral("showDayEvents"), day); }
+    void showMonth() override { calls.append(QStringLiteral("showMonth")); }
+    void setActiveDate(const QDate &date) override
     {
-        calls.append(QStringLiteral("switchPage %1 %2")
-                         .arg(date ? date->date().toString(Qt::ISODate) : QStringLiteral("null"))
-                         .arg(isToEventPage));
-    }
-    void setActiveDate(int year, int month, int day) override
-    {
-        calls.append(QStringLiteral("setActiveDate %1").arg(QDate(year, month, day).toString(Qt::ISODate)));
+        calls.append(QStringLiteral("setActiveDate %1").arg(date.toString(Qt::ISODate)));
     }
     void toggleEventPage() override { calls.append(QStringLiteral("toggleEventPage")); }
-    void toggleCurrentPage(QWidget *page) override
+    void returnTo(QWidget *page) override
     {
-        calls.append(QStringLiteral("toggleCurrentPage"));
+        calls.append(QStringLiteral("returnTo"));
         currentPage = page;
-        if (onToggleCurrentPage)
-            onToggleCurrentPage(page);
+        if (onReturnTo)
+            onReturnTo(page);
     }
 
     QStringList calls;
     QWidget *currentPage = nullptr;
-    std::function<void(QWidget *)> onToggleCurrentPage;
+    std::function<void(QWidget *)> onReturnTo;
+
+private:
+    void record(const QString &call, const SdDate &day)
+    {
+        calls.append(call + QLatin1Char(' ') + day.date().toString(Qt::ISODate));
+    }
 };
