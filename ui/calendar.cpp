@@ -32,6 +32,10 @@
 namespace {
 
 constexpr int TitleBarHeight = 20;
+// The size the grid's and the header's fonts are made for: below it week
+// names are cut, a cell's icons run into its day number and the texts of
+// neighbouring cells meet.
+constexpr QSize DefaultSize(529, 563);
 constexpr int ClockTickMs = 10000;
 
 // clang-format off
@@ -123,6 +127,7 @@ Calendar::Calendar(QWidget *parent)
     connect(exportAction, &QAction::triggered, this, &Calendar::exportICalendar);
 
     setWindowTitle("Sundrela Rididiri");
+    setMinimumSize(DefaultSize);
     setWindowIcon(QIcon(":/AppIcon.png"));
     setFocusPolicy(Qt::StrongFocus);
 
@@ -454,7 +459,7 @@ void Calendar::announceHolyDays()
 void Calendar::loadWindowSettings()
 {
     Settings settings(settingsFilePath());
-    resize(settings.value("Calendar/Size", QSize(529, 563)).toSize());
+    resize(settings.value("Calendar/Size", DefaultSize).toSize().expandedTo(DefaultSize));
     restorePosition(settings.value("Calendar/Position", QPoint(40, 40)).toPoint());
 }
 
