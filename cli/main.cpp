@@ -6,6 +6,8 @@
 //   sundrela-cli events month YYYY-MM [--json]
 //   sundrela-cli ics FROM TO [--output FILE] [--holy-days | --own-events]
 //                [--balinese-dates]
+//   sundrela-cli pdf YEAR[-MM] [--output FILE] [--paper A4|A3|Letter]
+//                [--first-page]
 //
 // It reads and extends the same "events.db" as the desktop program (the
 // home folder decides where). Bad input ends with one line on stderr and
@@ -20,6 +22,7 @@
 #include "dewasa.h"
 #include "icsexport.h"
 #include "sddate.h"
+#include "pdf.h"
 #include "terminalprogress.h"
 
 #include <QCoreApplication>
@@ -33,6 +36,7 @@
 #include <QStringList>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -65,6 +69,12 @@ const char Usage[] =
     "                            --own-events the events added to the defaults;\n"
     "                            --balinese-dates adds one entry a day naming its\n"
     "                            Balinese date\n"
+    "  pdf YEAR[-MM] [--output FILE] [--paper A4|A3|Letter] [--first-page]\n"
+    "                            the printed calendar as a PDF: the month, or\n"
+    "                            the twelve months of the year; --first-page\n"
+    "                            adds a page listing the year's holy days and\n"
+    "                            holidays; FILE defaults to sundrela-YEAR[-MM].pdf,\n"
+    "                            the paper to A4; an error leaves no file behind\n"
     "  --help                    this text\n"
     "\n"
     "A long range (days, ics) shows its progress on stderr when stderr is a\n"
@@ -380,6 +390,8 @@ int runIcs(const Request &request)
 
 int main(int argc, char *argv[])
 {
+    if (argc > 1 && std::strcmp(argv[1], "pdf") == 0)
+        return runPdf(argc, argv);
     QCoreApplication app(argc, argv);
     const QStringList arguments = app.arguments().mid(1);
 

@@ -117,14 +117,3 @@ DaySummary DayEvents::ofDay(const SdDate &day)
 {
     return DayEvents(day, day.date()).of(day);
 }
-
-qint64 lastDefaultEventId()
-{
-    static const qint64 last = [] {
-        qint64 id = 0;
-        for (const DefaultEvent &event : defaultEvents())
-            id = std::max<qint64>(id, event.id);
-        return id;
-    }();
-    return last;
-}

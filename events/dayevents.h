@@ -85,6 +85,3 @@ public:
 private:
     std::shared_ptr<const EventIndex> m_index;
 };
-
-// The highest ID of the default rows: higher IDs are the user's.
-qint64 lastDefaultEventId();

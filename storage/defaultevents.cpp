@@ -313,3 +313,14 @@ QList<DefaultEvent> defaultEvents()
               [](const DefaultEvent &a, const DefaultEvent &b) { return a.id < b.id; });
     return events;
 }
+
+qint64 lastDefaultEventId()
+{
+    static const qint64 last = [] {
+        qint64 id = 0;
+        for (const DefaultEvent &event : defaultEvents())
+            id = std::max<qint64>(id, event.id);
+        return id;
+    }();
+    return last;
+}

@@ -28,3 +28,5 @@ struct DefaultEvent
 
 // Every default row with all its column values, in ID order.
 QList<DefaultEvent> defaultEvents();
+// Rows with a higher ID were added by the user.
+qint64 lastDefaultEventId();

@@ -3,7 +3,6 @@
 #include "mouse.h"
 #include "recordinghost.h"
 #include "temphome.h"
-#include "token.h"
 
 #include <dbconnection.h>
 #include <event.h>
@@ -49,6 +48,7 @@ void tst_MonthGrid::initTestCase()
     host = new RecordingHost;
     table = new DaysTable(host, host);
     host->resize(529, 450);
+    table->resize(host->size());
 }
 
 void tst_MonthGrid::cleanupTestCase()
@@ -100,32 +100,36 @@ void tst_MonthGrid::weekLabels_data()
 {
     QTest::addColumn<QDate>("month");
     QTest::addColumn<QStringList>("numbers");
+    QTest::addColumn<int>("straddlingWeek");
+    QTest::addColumn<int>("straddle");
+    const int fromOldYear = int(WeekLabel::Straddle::FromOldYear);
+    const int intoNewYear = int(WeekLabel::Straddle::IntoNewYear);
     // January 2014 begins on a Wednesday: its first week is December's 53rd.
-    QTest::newRow("January 2014") << QDate(2014, 1, 1)
-                                  << QStringList{"<font color=\"gray\">53</font> / 1", "2", "3", "4", "5", "6"};
+    QTest::newRow("January 2014") << QDate(2014, 1, 1) << QStringList{"53 / 1", "2", "3", "4", "5", "6"} << 0
+                                  << fromOldYear;
     // Sunday 29 December 2013 opens a week that is also week 1 of 2014.
-    QTest::newRow("December 2013") << QDate(2013, 12, 1)
-                                   << QStringList{"48", "49", "50", "51", "52", "53 / <font color=\"gray\">1</font>"};
+    QTest::newRow("December 2013") << QDate(2013, 12, 1) << QStringList{"48", "49", "50", "51", "52", "53 / 1"}
+                                   << 5 << intoNewYear;
     // 1 January 2011 is a Saturday, so Sunday 2 January opens week 2.
-    QTest::newRow("March 2011") << QDate(2011, 3, 1) << QStringList{"10", "11", "12", "13", "14", "15"};
+    QTest::newRow("March 2011") << QDate(2011, 3, 1) << QStringList{"10", "11", "12", "13", "14", "15"} << -1 << 0;
 }
 
 void tst_MonthGrid::weekLabels()
 {
     QFETCH(QDate, month);
     QFETCH(QStringList, numbers);
+    QFETCH(int, straddlingWeek);
+    QFETCH(int, straddle);
     table->displayDate(month);
     const QDate start = table->cells().first()->date().date();
     for (int week = 0; week < DaysTable::WeekCount; ++week) {
         const SdDate sunday = table->cells()[week * 7]->date();
         QCOMPARE(sunday.date(), start.addDays(7 * week));
-        const QStringList parts = table->weekTokens()[week]->text().split("<br>");
-        QCOMPARE(parts.size(), 3);
-        QCOMPARE(parts[0], wukuName(sunday.wuku()));
-        QCOMPARE(parts[2], numbers[week]);
+        const WeekLabel &label = table->grid().weeks()[week];
+        QCOMPARE(label.wuku, wukuName(sunday.wuku()));
+        QCOMPARE(label.numberText(), numbers[week]);
+        QCOMPARE(int(label.straddle), week == straddlingWeek ? straddle : 0);
     }
-    QCOMPARE(table->weekdayTokens()[0]->text(), QString("<font color=\"red\">Sunday<br>Redite</font>"));
-    QCOMPARE(table->weekdayTokens()[3]->text(), QString("Wednesday<br>Buda"));
 }
 
 void tst_MonthGrid::cellLook_data()
@@ -164,7 +168,7 @@ void tst_MonthGrid::cellLook()
     // number carries its colour.
     host->show();
     QVERIFY(QTest::qWaitForWindowExposed(host));
-    const QImage image = cell->grab().toImage();
+    const QImage image = table->grab(cell->geometry()).toImage();
     bool found = false;
     for (int x = 0; x < image.width() && !found; ++x) {
         for (int y = image.height() / 3; y < 2 * image.height() / 3 && !found; ++y)

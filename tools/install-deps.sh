@@ -10,6 +10,7 @@ packages=(
     xvfb xauth trayer xcompmgr x11-utils xdotool imagemagick sqlite3
     fonts-dejavu-core libxcb1-dev
     qt6-l10n-tools help2man desktop-file-utils appstream dpkg-dev file
+    poppler-utils
 )
 
 missing=()

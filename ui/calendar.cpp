@@ -5,6 +5,7 @@
 #include "storage/dbconnection.h"
 #include "storage/reckoner.h"
 #include "storage/settings.h"
+#include "ui/calendarprinting.h"
 #include "ui/daystable.h"
 #include "ui/detailpage.h"
 #include "ui/eventaddedit.h"
@@ -125,6 +126,16 @@ Calendar::Calendar(QWidget *parent)
     trayMenu->insertAction(autostartAction, exportAction);
     addAction(exportAction);
     connect(exportAction, &QAction::triggered, this, &Calendar::exportICalendar);
+    printAction = new QAction(tr("Cetak…"), this);
+    printAction->setShortcut(QKeySequence::Print);
+    pdfAction = new QAction(tr("Simpan PDF…"), this);
+    pdfAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    for (QAction *action : {printAction, pdfAction}) {
+        trayMenu->insertAction(autostartAction, action);
+        addAction(action);
+    }
+    connect(printAction, &QAction::triggered, this, &Calendar::printCalendar);
+    connect(pdfAction, &QAction::triggered, this, &Calendar::savePdf);
 
     setWindowTitle("Sundrela Rididiri");
     setMinimumSize(DefaultSize);
@@ -294,6 +305,17 @@ void Calendar::exportICalendar()
     // In the tray the window rests below the screen: no parent to centre on.
     IcsExportDialog dialog(isVisible() && !hiddenToTray ? this : nullptr);
     dialog.setYears(activeDate.year(), activeDate.year());
+    dialog.exec();
+}
+
+void Calendar::printCalendar()
+{
+    printWithPreview(activeDate, isVisible() && !hiddenToTray ? this : nullptr);
+}
+
+void Calendar::savePdf()
+{
+    PdfSaveDialog dialog(activeDate, isVisible() && !hiddenToTray ? this : nullptr);
     dialog.exec();
 }
 

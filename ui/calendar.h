@@ -87,6 +87,9 @@ public slots:
     void executeYear();
     // Events and Balinese dates out to an iCalendar file.
     void exportICalendar();
+    // The shown month or its year on paper, or as a PDF.
+    void printCalendar();
+    void savePdf();
 
 protected:
     void showEvent(QShowEvent *e) override;
@@ -106,6 +109,8 @@ private:
     DaysTable *daysTable = nullptr; // the month page's grid
     ShrinkingButton *aboutButton = nullptr;
     QAction *exportAction = nullptr;
+    QAction *printAction = nullptr;
+    QAction *pdfAction = nullptr;
     QTimer updateTimer;
     QDate today;
     QTime nowTime;

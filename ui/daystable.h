@@ -1,9 +1,13 @@
 #pragma once
 
-// The month grid, laid out like a printed Balinese calendar: every column is
-// one week with Sunday on top (so a column is a stretch of one wuku), the top
-// row names each week's wuku, ingkel and number, the left column names the
-// weekdays. Six weeks of day cells, filled from one event query.
+// The month grid of the window, laid out like a printed Balinese calendar:
+// every column is one week with Sunday on top (so a column is a stretch of
+// one wuku), the top row names each week's wuku, ingkel and number, the left
+// column names the weekdays. The month is gathered once (MonthGrid) and
+// painted by the same code as a printed page; the table keeps only what is
+// interactive: one clickable cell per day, the selection, the tool tips.
+
+#include "print/monthgrid.h"
 
 #include <QDate>
 #include <QList>
@@ -12,28 +16,25 @@
 class CalendarBlock;
 class PageHost;
 class SdDate;
-class Token;
 
 class DaysTable : public QWidget
 {
     Q_OBJECT
 
 public:
-    static constexpr int WeekCount = 6;
-    static constexpr int CellCount = WeekCount * 7;
+    static constexpr int WeekCount = MonthGrid::WeekCount;
+    static constexpr int CellCount = MonthGrid::CellCount;
 
     DaysTable(QWidget *parent, PageHost *window);
 
     // Week-major: cell k shows week k / 7, weekday k % 7 (0 = Sunday).
     const QList<CalendarBlock *> &cells() const { return dayCells; }
-    const QList<Token *> &weekdayTokens() const { return weekdayLabels; }
-    const QList<Token *> &weekTokens() const { return weekLabels; }
+    // The month as shown, labels and events included.
+    const MonthGrid &grid() const { return m_grid; }
     // The selected cell's day; null when none is selected.
     QDate selectedDate() const;
 
-    // The number of d's week in its year, weeks starting on Sunday and the
-    // partial first week counted as week 1.
-    static int weekNumber(const QDate &d);
+    static int weekNumber(const QDate &d) { return MonthGrid::weekNumber(d); }
 
     // The day drawn as today (the window's clock); the system date at first.
     void setToday(const QDate &date);
@@ -45,14 +46,14 @@ public slots:
 protected:
     void mousePressEvent(QMouseEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;
+    void paintEvent(QPaintEvent *e) override;
 
 private:
-    void fillWeekLabels(const QDate &shownMonth, const QDate &start);
-    void fillCells(const QDate &shownMonth, const QDate &start);
+    // On the rectangles the painting gives each day.
+    void placeCells();
 
     QList<CalendarBlock *> dayCells;
-    QList<Token *> weekdayLabels;
-    QList<Token *> weekLabels;
     PageHost *window;
+    MonthGrid m_grid;
     QDate today = QDate::currentDate();
 };

@@ -1,0 +1,298 @@
+#include "print/monthgridpainter.h"
+
+#include "texts/names.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QPainter>
+#include <QPixmap>
+
+namespace {
+
+// The cell the type was chosen for (the default window); larger cells
+// scale type and marks with them.
+constexpr double BaseCellWidth = 72.0;
+constexpr double BaseCellHeight = 55.0;
+constexpr int DayFontPx = 22;
+constexpr int SmallFontPx = 9;
+constexpr int MinSmallFontPx = 7;
+constexpr int LabelFontPx = 11;
+constexpr int Columns = 7; // the weekday labels, then six weeks
+constexpr int Rows = 8;    // the week labels, then seven weekdays
+
+const QColor ScreenLine(Qt::lightGray);
+// Paper needs darker lines and grays than a screen to survive a printer.
+const QColor PaperLine(140, 140, 140);
+const QColor PaperOutside(150, 150, 150);
+
+QFont cellFont(int pixelSize, bool bold)
+{
+    QFont font("Tahoma");
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+QString gridText(const char *text)
+{
+    return QCoreApplication::translate("DaysTable", text);
+}
+
+QRect slot(const QRect &area, int column, int row)
+{
+    const int x0 = area.left() + column * area.width() / Columns;
+    const int x1 = area.left() + (column + 1) * area.width() / Columns;
+    const int y0 = area.top() + row * area.height() / Rows;
+    const int y1 = area.top() + (row + 1) * area.height() / Rows;
+    return QRect(x0, y0, x1 - x0, y1 - y0);
+}
+
+double scaleOf(const QRect &area)
+{
+    return qMax(1.0, qMin(area.width() / (Columns * BaseCellWidth), area.height() / (Rows * BaseCellHeight)));
+}
+
+// The frame every slot draws: its top and left edges, and the closing
+// right or bottom line on the last column or row.
+void paintFrame(QPainter &painter, const QRect &r, bool rightEdge, bool bottomEdge, const QColor &line,
+                const QBrush &fill)
+{
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(line, 1));
+    painter.setBrush(fill);
+    painter.drawRect(0, 0, r.width(), r.height());
+    if (rightEdge)
+        painter.drawLine(r.width() - 1, 0, r.width() - 1, r.height());
+    if (bottomEdge)
+        painter.drawLine(0, r.height() - 1, r.width() - 1, r.height() - 1);
+}
+
+// A run of differently coloured pieces of one line.
+struct Piece
+{
+    QString text;
+    QColor colour;
+};
+
+// Label lines centred in the slot, the block of lines centred vertically.
+void paintLabel(QPainter &painter, const QRect &r, const QList<QList<Piece>> &lines, const QFont &font)
+{
+    painter.setFont(font);
+    const QFontMetrics metrics(font);
+    const int lineHeight = metrics.lineSpacing();
+    int baseline = (r.height() - int(lines.size()) * lineHeight) / 2 + metrics.ascent();
+    for (const QList<Piece> &line : lines) {
+        int width = 0;
+        for (const Piece &piece : line)
+            width += metrics.horizontalAdvance(piece.text);
+        int x = (r.width() - width) / 2;
+        for (const Piece &piece : line) {
+            painter.setPen(piece.colour);
+            painter.drawText(x, baseline, piece.text);
+            x += metrics.horizontalAdvance(piece.text);
+        }
+        baseline += lineHeight;
+    }
+}
+
+void paintCell(QPainter &painter, const QRect &r, const GridDay &cell, bool rightEdge, bool bottomEdge,
+               bool selected, const GridStyle &style, double scale)
+{
+    const int w = r.width();
+    const int h = r.height();
+    const auto scaled = [scale](double v) { return qRound(v * scale); };
+    const CellLook colors = CellLook::of(cell, style.paper);
+
+    QBrush fill(Qt::NoBrush);
+    if (selected)
+        fill = QColor(0, 0, 0, 40);
+    else if (cell.today && !style.paper)
+        fill = QColor(242, 164, 30, 50);
+    paintFrame(painter, r, rightEdge, bottomEdge, style.paper ? PaperLine : ScreenLine, fill);
+
+    // Gregorian day number, centred.
+    const QString dayText = QString::number(cell.date().day());
+    const QFont big = cellFont(scaled(DayFontPx), true);
+    const QFontMetrics m1(big);
+    painter.setFont(big);
+    const int dayX = (w - m1.horizontalAdvance(dayText)) / 2;
+    const int baseline = (h + m1.height()) / 2;
+    painter.setPen(colors.dayNumber);
+    painter.drawText(dayX, baseline, dayText);
+    if (colors.underlineDayNumber) {
+        const int y = baseline + qMax(1, m1.descent() / 2);
+        painter.fillRect(QRect(dayX, y, m1.horizontalAdvance(dayText), qMax(1, scaled(2))), colors.dayNumber);
+    }
+
+    // Tri wara bottom left, panca wara bottom right; in a narrow cell the
+    // small type gives way before the two names run into each other.
+    const QString triWara = triWaraName(cell.day.triWara());
+    const QString pancaWara = pancaWaraName(cell.day.pancaWara());
+    const int inset = scaled(3);
+    int smallPx = scaled(SmallFontPx);
+    QFont small = cellFont(smallPx, false);
+    while (smallPx > MinSmallFontPx && QFontMetrics(small).horizontalAdvance(triWara + ' ' + pancaWara) > w - 2 * inset)
+        small = cellFont(--smallPx, false);
+    const QFontMetrics m2(small);
+    painter.setFont(small);
+    painter.setPen(colors.waraNames);
+    painter.drawText(inset, h - inset, triWara);
+    painter.drawText(w - m2.horizontalAdvance(pancaWara) - inset, h - inset, pancaWara);
+
+    // Lunar day; a double day shows both numbers, each in its half's colour.
+    const bool doubleDay = cell.day.hasSecondLunarDay();
+    const QString first = QString::number(cell.day.sasihDay()) + (doubleDay ? "/" : "");
+    QFont lunar = small;
+    lunar.setBold(colors.boldLunarDay);
+    painter.setFont(lunar);
+    painter.setPen(colors.lunarDay);
+    painter.drawText(inset, m2.height(), first);
+    if (doubleDay) {
+        const int x = QFontMetrics(lunar).horizontalAdvance(first) + inset;
+        lunar.setBold(colors.boldSecondLunarDay);
+        painter.setFont(lunar);
+        painter.setPen(colors.secondLunarDay);
+        painter.drawText(x, m2.height(), QString::number(cell.day.sasihDay2()));
+    }
+    painter.setFont(small);
+    painter.drawText(inset, 2 * m2.height(), sasihName(cell.sasih()));
+
+    if (colors.moon.isValid()) {
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setPen(QPen(colors.moon, colors.hollowMoon ? qMax(2, scaled(1.5)) : 2));
+        painter.setBrush(colors.hollowMoon ? QBrush(Qt::NoBrush) : QBrush(colors.moon));
+        painter.drawEllipse(QRect(w - scaled(12), scaled(4), scaled(8), scaled(8)));
+        painter.setRenderHint(QPainter::Antialiasing, false);
+    }
+
+    if (colors.parentheses.isValid()) {
+        painter.setPen(colors.parentheses);
+        painter.setFont(big);
+        if (style.paper) {
+            // Close around the number, clear of the icons beside it.
+            const int after = dayX + m1.horizontalAdvance(dayText) + (cell.hasNormalEvent() ? m1.horizontalAdvance(".") : 0);
+            painter.drawText(dayX - m1.horizontalAdvance("("), baseline, "(");
+            painter.drawText(after, baseline, ")");
+        } else {
+            const QString parens = QString("( ") + (dayText.size() == 2 ? " " : "") + "  )";
+            painter.drawText((w - m1.horizontalAdvance(parens)) / 2, baseline, parens);
+        }
+    }
+    if (cell.hasNormalEvent()) {
+        painter.setPen(colors.waraNames);
+        painter.setFont(big);
+        painter.drawText(dayX + m1.horizontalAdvance(dayText), baseline, ".");
+    }
+
+    // On paper the icons keep their own size, leaving room for the
+    // parentheses of a local holiday.
+    const double iconScale = style.paper ? 1.0 : scale;
+    const auto drawIcon = [&](const char *active, const char *inactive, int x, int y) {
+        const QPixmap icon(cell.inMonth ? active : inactive);
+        painter.drawPixmap(QRect(x, y, qRound(icon.width() * iconScale), qRound(icon.height() * iconScale)), icon);
+    };
+    if (cell.hasRerainan())
+        drawIcon(":/iconRerainanSmall.png", ":/iconRerainanSmallInactive.png", inset, h / 2 - 2);
+    if (cell.hasMemo())
+        drawIcon(":/iconMemoSmall.png", ":/iconMemoSmallInactive.png", w - scaled(18), h / 2 - 3);
+}
+
+} // namespace
+
+CellLook CellLook::of(const GridDay &cell, bool paper)
+{
+    CellLook look;
+    const QColor outside = paper ? PaperOutside : QColor(Qt::lightGray);
+    const QColor plain = cell.inMonth ? QColor(Qt::black) : outside;
+    const QColor accent = cell.inMonth ? QColor(Qt::red) : outside;
+    const bool national = cell.hasNationalHoliday();
+    look.dayNumber = (cell.holidayWeekday || national) ? accent : plain;
+    look.waraNames = cell.holidayWeekday ? accent : plain;
+    // Penanggal (waxing) numbers are red, panglong (waning) black.
+    look.lunarDay = cell.day.isPenanggal() ? accent : plain;
+    look.secondLunarDay = cell.day.isPenanggal2() ? accent : plain;
+    if (cell.day.isPurnama())
+        look.moon = accent;
+    else if (cell.day.isTilem())
+        look.moon = plain;
+    if (cell.hasLocalHoliday())
+        look.parentheses = accent;
+    if (paper) {
+        look.hollowMoon = cell.day.isPurnama();
+        look.boldLunarDay = cell.day.isPenanggal();
+        look.boldSecondLunarDay = cell.day.isPenanggal2();
+        look.underlineDayNumber = national;
+    }
+    return look;
+}
+
+QRect monthGridCellRect(const QRect &area, int k)
+{
+    return slot(area, k / 7 + 1, k % 7 + 1);
+}
+
+void paintMonthGrid(QPainter &painter, const QRect &area, const MonthGrid &grid, const GridStyle &style)
+{
+    if (!grid.isValid())
+        return;
+    painter.save();
+    const double scale = scaleOf(area);
+    const QColor line = style.paper ? PaperLine : ScreenLine;
+    const QColor black(Qt::black);
+    const QColor red(Qt::red);
+    const QColor gray(style.paper ? PaperOutside : QColor(Qt::gray));
+    QFont labelFont;
+    labelFont.setPixelSize(qRound(LabelFontPx * scale));
+    const QBrush labelFill(QColor(0, 0, 0, 10));
+
+    const auto inSlot = [&](int column, int row, const auto &paint) {
+        const QRect r = slot(area, column, row);
+        painter.save();
+        painter.translate(r.topLeft());
+        paint(r);
+        painter.restore();
+    };
+
+    inSlot(0, 0, [&](const QRect &r) {
+        paintFrame(painter, r, false, false, line, labelFill);
+        paintLabel(painter, r,
+                   {{{gridText("Wuku"), black}}, {{gridText("Ingkel"), black}}, {{gridText("Minggu ke"), black}}},
+                   labelFont);
+    });
+    for (int week = 0; week < MonthGrid::WeekCount; ++week) {
+        const WeekLabel &label = grid.weeks()[week];
+        QList<Piece> number;
+        switch (label.straddle) {
+        case WeekLabel::Straddle::None: number = {{QString::number(label.number), black}}; break;
+        case WeekLabel::Straddle::FromOldYear:
+            number = {{QString::number(label.number), gray}, {" / 1", black}};
+            break;
+        case WeekLabel::Straddle::IntoNewYear:
+            number = {{QString::number(label.number) + " / ", black}, {"1", gray}};
+            break;
+        }
+        inSlot(week + 1, 0, [&](const QRect &r) {
+            paintFrame(painter, r, week == MonthGrid::WeekCount - 1, false, line, labelFill);
+            paintLabel(painter, r, {{{label.wuku, black}}, {{label.ingkel, black}}, number}, labelFont);
+        });
+    }
+    const QLocale locale;
+    for (int weekday = 0; weekday < 7; ++weekday) {
+        const int dayOfWeek = weekday == 0 ? Qt::Sunday : weekday;
+        const QColor colour = grid.holidayWeekdays().contains(dayOfWeek) ? red : black;
+        inSlot(0, weekday + 1, [&](const QRect &r) {
+            paintFrame(painter, r, false, weekday == 6, line, labelFill);
+            paintLabel(painter, r, {{{locale.dayName(dayOfWeek), colour}}, {{weekdayName(dayOfWeek), colour}}},
+                       labelFont);
+        });
+    }
+    for (int k = 0; k < MonthGrid::CellCount; ++k) {
+        const int week = k / 7;
+        const int weekday = k % 7;
+        inSlot(week + 1, weekday + 1, [&](const QRect &r) {
+            paintCell(painter, r, grid.days()[k], week == MonthGrid::WeekCount - 1, weekday == 6,
+                      k == style.selected, style, scale);
+        });
+    }
+    painter.restore();
+}
