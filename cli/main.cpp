@@ -8,12 +8,15 @@
 //                [--balinese-dates]
 //   sundrela-cli pdf YEAR[-MM] [--output FILE] [--paper A4|A3|Letter]
 //                [--first-page]
+//   sundrela-cli caldav publish URL --user NAME [--months N]
+//                [--holy-days | --own-events] [--balinese-dates]
 //
 // It reads and extends the same "events.db" as the desktop program (the
 // home folder decides where). Bad input ends with one line on stderr and
 // exit code 2; a database that cannot be opened, or a file that cannot be
 // written, with exit code 1.
 
+#include "cli/caldavcommand.h"
 #include "events/dayevents.h"
 #include "dayfields.h"
 #include "dayoutput.h"
@@ -75,6 +78,14 @@ const char Usage[] =
     "                            adds a page listing the year's holy days and\n"
     "                            holidays; FILE defaults to sundrela-YEAR[-MM].pdf,\n"
     "                            the paper to A4; an error leaves no file behind\n"
+    "  caldav publish URL --user NAME [--months N] [--holy-days | --own-events]\n"
+    "                 [--balinese-dates]\n"
+    "                            the same entries into a CalDAV calendar (URL: the\n"
+    "                            calendar, or the server to find it on), for this\n"
+    "                            month and the next N (24); without --holy-days or\n"
+    "                            --own-events both; unchanged entries are not sent\n"
+    "                            again. Password from SUNDRELA_CALDAV_PASSWORD or\n"
+    "                            stdin\n"
     "  --help                    this text\n"
     "\n"
     "A long range (days, ics) shows its progress on stderr when stderr is a\n"
@@ -399,6 +410,9 @@ int main(int argc, char *argv[])
         std::fputs(Usage, stdout);
         return 0;
     }
+
+    if (arguments.value(0) == QLatin1String("caldav"))
+        return runCalDav(arguments.mid(1));
 
     Request request;
     for (int i = 0; i < arguments.size(); ++i) {

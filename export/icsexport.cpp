@@ -126,27 +126,18 @@ bool IcsExport::includes(const DayEventItem &item) const
         return item.isHoly();
     case Scope::OwnEvents:
         return item.isOwn();
+    case Scope::HolyDaysAndOwnEvents:
+        return item.isOwn() || item.isHoly();
     case Scope::AllEvents:
         break;
     }
     return true;
 }
 
-bool IcsExport::write(QIODevice &out)
+bool IcsExport::forEachEntry(const EntrySink &sink)
 {
-    m_error.clear();
     const icaltimetype stamp = icaltime_current_time_with_zone(icaltimezone_get_utc_timezone());
-    const CalendarFrame frame = calendarFrame();
     const qint64 total = m_from.daysTo(m_to) + 1;
-    auto put = [&](const QByteArray &bytes) {
-        if (out.write(bytes) == bytes.size())
-            return true;
-        m_error = out.errorString();
-        return false;
-    };
-
-    if (!put(frame.head))
-        return false;
     DaySequence days;
     DayEvents events(days.day(m_from), m_to);
     qint64 done = 0;
@@ -154,11 +145,11 @@ bool IcsExport::write(QIODevice &out)
         if (m_progress && done % ProgressStep == 0 && !m_progress(done, total))
             return false;
         const SdDate day = days.day(date);
-        QByteArray entries;
         if (m_dayEntries) {
             const QString uid =
                 QStringLiteral("day-%1@%2").arg(dayStamp(date), QLatin1String(UidDomain));
-            entries += icalText(allDayEntry(date, uid, dayEntrySummary(day), stamp).get());
+            if (!sink({uid, icalText(allDayEntry(date, uid, dayEntrySummary(day), stamp).get())}))
+                return false;
         }
         const DaySummary summary = events.of(day);
         for (const DayEventItem &item : summary.items()) {
@@ -178,14 +169,32 @@ bool IcsExport::write(QIODevice &out)
                  {tipeEventName(event.tipeEvent()), tipeLiburName(event.tipeLibur())})
                 icalcomponent_add_property(
                     entry.get(), icalproperty_new_categories(category.toUtf8().constData()));
-            entries += icalText(entry.get());
+            if (!sink({uid, icalText(entry.get())}))
+                return false;
         }
-        if (!put(entries))
-            return false;
     }
-    if (m_progress && !m_progress(total, total))
+    return !m_progress || m_progress(total, total);
+}
+
+QByteArray IcsExport::calendarOf(const QByteArray &entryText)
+{
+    static const CalendarFrame frame = calendarFrame();
+    return frame.head + entryText + frame.tail;
+}
+
+bool IcsExport::write(QIODevice &out)
+{
+    m_error.clear();
+    const CalendarFrame frame = calendarFrame();
+    auto put = [&](const QByteArray &bytes) {
+        if (out.write(bytes) == bytes.size())
+            return true;
+        m_error = out.errorString();
         return false;
-    return put(frame.tail);
+    };
+    return put(frame.head)
+        && forEachEntry([&put](const Entry &entry) { return put(entry.text); })
+        && put(frame.tail);
 }
 
 bool IcsExport::writeFile(const QString &path)

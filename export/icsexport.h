@@ -8,6 +8,7 @@
 // export of the same range updates a calendar instead of doubling it.
 
 #include <QCoreApplication>
+#include <QByteArray>
 #include <QDate>
 #include <QString>
 
@@ -26,7 +27,17 @@ public:
         AllEvents,
         HolyDaysAndHolidays, // rerainan, or a local or national holiday
         OwnEvents,           // the rows added after the default ones
+        HolyDaysAndOwnEvents, // the two above together
     };
+
+    // One VEVENT of the export with its UID, as libical writes it (CRLF).
+    struct Entry
+    {
+        QString uid;
+        QByteArray text;
+    };
+    // Told every entry in date order; false stops the export.
+    using EntrySink = std::function<bool(const Entry &entry)>;
 
     // Told the days done out of all days now and then; false stops the export.
     using Progress = std::function<bool(qint64 done, qint64 total)>;
@@ -43,6 +54,12 @@ public:
     // Opens, writes and closes `path`; a stopped or failed export leaves no file.
     bool writeFile(const QString &path);
     QString errorString() const { return m_error; }
+    // Hands every entry to `sink` instead of writing a file. False when the
+    // sink or progress stopped it.
+    bool forEachEntry(const EntrySink &sink);
+    // A calendar holding exactly the given VEVENT text, as a CalDAV server
+    // stores one entry per resource.
+    static QByteArray calendarOf(const QByteArray &entryText);
 
     // Whether an event belongs to the export.
     bool includes(const DayEventItem &item) const;

@@ -5,6 +5,7 @@
 #include "storage/dbconnection.h"
 #include "storage/reckoner.h"
 #include "storage/settings.h"
+#include "ui/caldavlink.h"
 #include "ui/calendarprinting.h"
 #include "ui/daystable.h"
 #include "ui/detailpage.h"
@@ -136,6 +137,10 @@ Calendar::Calendar(QWidget *parent)
     }
     connect(printAction, &QAction::triggered, this, &Calendar::printCalendar);
     connect(pdfAction, &QAction::triggered, this, &Calendar::savePdf);
+    // Publishing to CalDAV: from the tray, and Ctrl+Shift+U in the window.
+    calDav = new CalDavLink(this, trayIcon);
+    trayMenu->insertAction(autostartAction, calDav->action());
+    addAction(calDav->action());
 
     setWindowTitle("Sundrela Rididiri");
     setMinimumSize(DefaultSize);

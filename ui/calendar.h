@@ -24,6 +24,7 @@
 class DaysTable;
 class DetailPage;
 class EventAddEdit;
+class CalDavLink;
 class EventPage;
 class FaderWidget;
 class GiftPage;
@@ -111,6 +112,7 @@ private:
     QAction *exportAction = nullptr;
     QAction *printAction = nullptr;
     QAction *pdfAction = nullptr;
+    CalDavLink *calDav = nullptr;
     QTimer updateTimer;
     QDate today;
     QTime nowTime;

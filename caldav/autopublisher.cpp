@@ -1,0 +1,95 @@
+#include "caldav/autopublisher.h"
+
+#include "caldav/passwordstore.h"
+#include "storage/dbconnection.h"
+
+#include <QSqlDriver>
+
+AutoPublisher::AutoPublisher(QObject *parent)
+    : QObject(parent)
+    , m_publisher(new CalDavPublisher(this))
+    , m_passwords(new PasswordStore(this))
+{
+    m_settle.setSingleShot(true);
+    m_settle.setInterval(SettleMs);
+    connect(&m_settle, &QTimer::timeout, this, [this] { publishNow(true); });
+    connect(&m_daily, &QTimer::timeout, this, &AutoPublisher::dailyCheck);
+    connect(m_publisher, &CalDavPublisher::finished, this, &AutoPublisher::done);
+}
+
+void AutoPublisher::watchEvents()
+{
+    // SQLite tells of every row written on this connection, whoever wrote it.
+    QSqlDriver *driver = DbConnection::instance().driver();
+    if (!driver || !driver->subscribeToNotification(QStringLiteral("Events")))
+        return;
+    connect(driver, &QSqlDriver::notification, this, [this](const QString &table) {
+        if (table.compare(QLatin1String("Events"), Qt::CaseInsensitive) == 0)
+            publishSoon();
+    });
+}
+
+void AutoPublisher::startDaily()
+{
+    m_daily.setInterval(DailyCheckMs);
+    m_daily.start();
+    QTimer::singleShot(FirstCheckMs, this, &AutoPublisher::dailyCheck);
+}
+
+void AutoPublisher::dailyCheck()
+{
+    if (CalDavAccount::lastPublished() != QDate::currentDate())
+        publishNow(true);
+}
+
+void AutoPublisher::publishSoon()
+{
+    if (CalDavAccount::load().isSet())
+        m_settle.start();
+}
+
+void AutoPublisher::publishNow(bool automatic)
+{
+    const CalDavAccount account = CalDavAccount::load();
+    if (!account.isSet() || m_waitingForPassword)
+        return;
+    if (m_publisher->isRunning()) {
+        m_again = true;
+        return;
+    }
+    m_settle.stop();
+    m_automatic = automatic;
+    if (!m_sessionPassword.isEmpty())
+        return run(account, m_sessionPassword);
+    m_waitingForPassword = true;
+    m_passwords->read(account.key(), [this, account](bool ok, const QString &password,
+                                                     const QString &) {
+        m_waitingForPassword = false;
+        if (!ok || password.isEmpty()) {
+            emit passwordNeeded();
+            return;
+        }
+        m_sessionPassword = password;
+        run(account, password);
+    });
+}
+
+void AutoPublisher::run(const CalDavAccount &account, const QString &password)
+{
+    m_publisher->start(account, password);
+    emit started();
+}
+
+void AutoPublisher::done(const CalDavPublisher::Result &result)
+{
+    if (result.ok)
+        CalDavAccount::setLastPublished(QDate::currentDate());
+    // A refused password is not tried again on every change.
+    if (result.loginRefused)
+        m_sessionPassword.clear();
+    emit finished(result, m_automatic);
+    if (m_again) {
+        m_again = false;
+        publishSoon();
+    }
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+// Finds the calendars behind an address (RFC 4791 and 6764): the address
+// itself when it is a calendar collection; otherwise the user's principal
+// (current-user-principal, also via /.well-known/caldav), its
+// calendar-home-set, and the calendars there that take events.
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QUrl>
+
+class DavClient;
+struct DavResponse;
+
+struct CalDavCalendar
+{
+    QUrl url;
+    QString name;
+};
+
+class CalDavDiscovery : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit CalDavDiscovery(DavClient *client, QObject *parent = nullptr);
+
+    void start(const QUrl &url);
+    // After finished(): the calendars found, and the calendar home (empty
+    // when the address was a calendar itself).
+    QList<CalDavCalendar> calendars() const { return m_calendars; }
+    QUrl calendarHome() const { return m_home; }
+
+    // The one line that says why a request did not succeed.
+    static QString describe(const DavResponse &response);
+
+signals:
+    // An empty error: discovery ended (possibly with no calendar).
+    void finished(const QString &error);
+
+private:
+    void askAddress(const QUrl &url);
+    void askPrincipal(const QUrl &principal);
+    void askHome(const QUrl &home);
+    void fail(const QString &error);
+
+    DavClient *m_client;
+    QUrl m_start;
+    bool m_triedWellKnown = false;
+    QUrl m_home;
+    QList<CalDavCalendar> m_calendars;
+};

@@ -1,0 +1,134 @@
+#include "caldav/davclient.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QSslError>
+
+namespace {
+
+constexpr int MaxRedirects = 5;
+// A listing of tens of thousands of entries stays far below this; a server
+// that sends more is not believed.
+constexpr qint64 MaxAnswerBytes = 64 * 1024 * 1024;
+
+bool isRedirect(int status)
+{
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
+} // namespace
+
+DavClient::DavClient(QObject *parent)
+    : QObject(parent)
+    , m_network(new QNetworkAccessManager(this))
+{
+}
+
+void DavClient::setCredentials(const QString &user, const QString &password)
+{
+    m_authorization = "Basic " + (user + QLatin1Char(':') + password).toUtf8().toBase64();
+    m_loginRefused = false;
+}
+
+void DavClient::send(const QByteArray &verb, const QUrl &url, const Headers &headers,
+                     const QByteArray &body, const Done &done)
+{
+    start({verb, url, headers, body, done, 0, {}, false});
+}
+
+void DavClient::propfind(const QUrl &url, int depth, const QByteArray &props, const Done &done)
+{
+    const QByteArray body = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+                            "<d:propfind xmlns:d=\"DAV:\" "
+                            "xmlns:c=\"urn:ietf:params:xml:ns:caldav\"><d:prop>"
+        + props + "</d:prop></d:propfind>";
+    send("PROPFIND", url,
+         {{"Depth", QByteArray::number(depth)},
+          {"Content-Type", "application/xml; charset=utf-8"}},
+         body, done);
+}
+
+void DavClient::start(Request request)
+{
+    QNetworkRequest http(request.url);
+    http.setRawHeader("Authorization", m_authorization);
+    http.setRawHeader("User-Agent", "Sundrela Rididiri");
+    for (const auto &header : request.headers)
+        http.setRawHeader(header.first, header.second);
+    http.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                      QNetworkRequest::ManualRedirectPolicy);
+    http.setTransferTimeout(m_timeoutMs);
+    QNetworkReply *reply = m_network->sendCustomRequest(http, request.verb, request.body);
+    m_sent[request.verb] += 1;
+    connect(reply, &QNetworkReply::sslErrors, this, [this, reply](const QList<QSslError> &errors) {
+        auto open = m_open.find(reply);
+        if (open == m_open.end())
+            return;
+        for (const QSslError &error : errors)
+            open->certificateErrors << error.errorString();
+    });
+    connect(reply, &QNetworkReply::downloadProgress, this, [this, reply](qint64 received, qint64) {
+        auto open = m_open.find(reply);
+        if (open == m_open.end() || received <= MaxAnswerBytes)
+            return;
+        open->tooLarge = true;
+        reply->abort();
+    });
+    connect(reply, &QNetworkReply::finished, this, [this, reply] { finish(reply); });
+    m_open.insert(reply, std::move(request));
+}
+
+void DavClient::finish(QNetworkReply *reply)
+{
+    reply->deleteLater();
+    const auto open = m_open.find(reply);
+    if (open == m_open.end())
+        return; // aborted on purpose
+    Request request = std::move(*open);
+    m_open.erase(open);
+
+    DavResponse response;
+    response.url = request.url;
+    if (request.tooLarge) {
+        response.failure = tr("jawaban server terlalu besar (lebih dari %1 MB)")
+                               .arg(MaxAnswerBytes / (1024 * 1024));
+        request.done(response);
+        return;
+    }
+    response.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    response.etag = reply->rawHeader("ETag");
+    m_loginRefused |= response.status == 401;
+    if (reply->isOpen())
+        response.body = reply->readAll();
+    if (isRedirect(response.status) && request.redirects < MaxRedirects) {
+        const QUrl target =
+            request.url.resolved(QUrl::fromEncoded(reply->rawHeader("Location")));
+        if (target.isValid() && !target.isEmpty()
+            && (target.scheme() == request.url.scheme() || target.scheme() == QLatin1String("https"))) {
+            request.url = target;
+            request.redirects += 1;
+            request.certificateErrors.clear();
+            start(std::move(request));
+            return;
+        }
+    }
+    if (response.status == 0) {
+        if (!request.certificateErrors.isEmpty())
+            response.failure = tr("sertifikat server ditolak: %1")
+                                   .arg(request.certificateErrors.join(QStringLiteral("; ")));
+        else if (reply->error() == QNetworkReply::OperationCanceledError)
+            response.failure = tr("server tidak menjawab dalam %1 detik").arg(m_timeoutMs / 1000);
+        else
+            response.failure = reply->errorString();
+    }
+    request.done(response);
+}
+
+void DavClient::abortAll()
+{
+    const QList<QNetworkReply *> replies = m_open.keys();
+    m_open.clear();
+    for (QNetworkReply *reply : replies)
+        reply->abort();
+}
