@@ -4,7 +4,7 @@
 // reckoning alone: date, Pawukon day, wuku, wewaran and lunar date codes).
 
 #include "benchhome.h"
-#include "dayevents.h"
+#include "events/dayevents.h"
 #include "dayfields.h"
 #include "dayoutput.h"
 #include "daysequence.h"

@@ -4,7 +4,7 @@
 // stored on the first run, outside the timing.
 #include "benchhome.h"
 
-#include "storage/dewasafinder.h"
+#include "events/dewasafinder.h"
 #include "texts/dewasaactivities.h"
 
 #include <benchmark/benchmark.h>

@@ -50,24 +50,23 @@ void appendIsoDate(std::string &out, const QDate &date)
     out.append(text, sizeof text);
 }
 
-QList<DayEventItem> eventItems(const QList<Event> &events, const SdDate &day)
+QList<EventEntry> eventItems(const DaySummary &events)
 {
-    QList<DayEventItem> items;
-    items.reserve(events.size());
-    for (const Event &event : events)
-        items.append({event.id(), expandPlaceholders(event.nama(), day), event.tipeEvent(),
-                      event.tipeLibur()});
+    QList<EventEntry> items;
+    items.reserve(events.items().size());
+    for (const DayEventItem &item : events.items())
+        items.append({item.event.id(), item.name, item.event.tipeEvent(), item.event.tipeLibur()});
     return items;
 }
 
 } // namespace
 
-QJsonObject dayEventJson(const Event &event, const SdDate &day)
+QJsonObject dayEventJson(const DayEventItem &item)
 {
-    return {{QStringLiteral("id"), event.id()},
-            {QStringLiteral("nama"), expandPlaceholders(event.nama(), day)},
-            {QStringLiteral("tipeEvent"), event.tipeEvent()},
-            {QStringLiteral("tipeLibur"), event.tipeLibur()}};
+    return {{QStringLiteral("id"), item.event.id()},
+            {QStringLiteral("nama"), item.name},
+            {QStringLiteral("tipeEvent"), item.event.tipeEvent()},
+            {QStringLiteral("tipeLibur"), item.event.tipeLibur()}};
 }
 
 namespace {
@@ -77,7 +76,7 @@ constexpr qsizetype FieldCount = 38;
 // The fields of dayFields() into `fields`, emptied first: a long run reuses
 // one list instead of allocating one a day.
 void fillDayFields(QList<DayField> &fields, const SdDate &day, DewasaSequence &dewasa,
-                   const QList<Event> &events)
+                   const DaySummary &events)
 {
     const int month2 = day.sasihMonth2();
     const bool second = day.hasSecondLunarDay();
@@ -126,7 +125,7 @@ void fillDayFields(QList<DayField> &fields, const SdDate &day, DewasaSequence &d
     fields.append(DayField{QLatin1String("ekaJalaRsiMeaning"), DayValue::name(ekaJalaRsiMeaning, ekaJalaRsiIndex)});
     fields.append(DayField{QLatin1String("urip"), day.urip()});
     fields.append(DayField{QLatin1String("dewasa"), DayValue::dewasa(dewasa.itemsOf(day))});
-    fields.append(DayField{QLatin1String("events"), DayValue::events(eventItems(events, day)), {},
+    fields.append(DayField{QLatin1String("events"), DayValue::events(eventItems(events)), {},
                            QString(), !events.isEmpty()});
     // clang-format on
     Q_ASSERT(fields.size() == FieldCount);
@@ -134,14 +133,14 @@ void fillDayFields(QList<DayField> &fields, const SdDate &day, DewasaSequence &d
 
 } // namespace
 
-QList<DayField> dayFields(const SdDate &day, DewasaSequence &dewasa, const QList<Event> &events)
+QList<DayField> dayFields(const SdDate &day, DewasaSequence &dewasa, const DaySummary &events)
 {
     QList<DayField> fields;
     fillDayFields(fields, day, dewasa, events);
     return fields;
 }
 
-QJsonObject dayJson(const SdDate &day, DewasaSequence &dewasa, const QList<Event> &events)
+QJsonObject dayJson(const SdDate &day, DewasaSequence &dewasa, const DaySummary &events)
 {
     QJsonObject object;
     for (const DayField &field : dayFields(day, dewasa, events)) {
@@ -367,7 +366,7 @@ DayValue DayValue::dewasa(const QList<int> &items)
     return value;
 }
 
-DayValue DayValue::events(const QList<DayEventItem> &events)
+DayValue DayValue::events(const QList<EventEntry> &events)
 {
     DayValue value;
     value.m_kind = Kind::Events;
@@ -408,7 +407,7 @@ void DayValue::appendJson(std::string &out) const
     case Kind::Events:
         out += '[';
         for (qsizetype i = 0; i < m_payload->events.size(); ++i) {
-            const DayEventItem &event = m_payload->events.at(i);
+            const EventEntry &event = m_payload->events.at(i);
             // The keys in the (sorted) order of a QJsonObject.
             out += i > 0 ? ",{\"id\":" : "{\"id\":";
             appendNumber(out, event.id);
@@ -450,7 +449,7 @@ QJsonValue DayValue::toJson() const
     }
     case Kind::Events: {
         QJsonArray array;
-        for (const DayEventItem &event : m_payload->events)
+        for (const EventEntry &event : m_payload->events)
             array.append(QJsonObject{{QStringLiteral("id"), event.id},
                                      {QStringLiteral("nama"), event.nama},
                                      {QStringLiteral("tipeEvent"), event.tipeEvent},
@@ -468,7 +467,7 @@ QStringList DayValue::names() const
         return names;
     for (int item : m_payload->items)
         names << dewasaName(item);
-    for (const DayEventItem &event : m_payload->events)
+    for (const EventEntry &event : m_payload->events)
         names << event.nama;
     return names;
 }
@@ -482,7 +481,7 @@ void appendJsonPair(QByteArray &line, const QString &key, const DayValue &value)
     line.append(pair.data(), qsizetype(pair.size()));
 }
 
-QByteArray dayJsonLine(const SdDate &day, DewasaSequence &dewasa, const QList<Event> &events)
+QByteArray dayJsonLine(const SdDate &day, DewasaSequence &dewasa, const DaySummary &events)
 {
     std::string line;
     appendDayJsonLine(line, day, dewasa, events);
@@ -490,7 +489,7 @@ QByteArray dayJsonLine(const SdDate &day, DewasaSequence &dewasa, const QList<Ev
 }
 
 void appendDayJsonLine(std::string &line, const SdDate &day, DewasaSequence &dewasa,
-                       const QList<Event> &events)
+                       const DaySummary &events)
 {
     thread_local QList<DayField> fields;
     fillDayFields(fields, day, dewasa, events);
@@ -533,7 +532,7 @@ void appendDayJsonLine(std::string &line, const SdDate &day, DewasaSequence &dew
     line += "}\n";
 }
 
-QString dayText(const SdDate &day, DewasaSequence &dewasa, const QList<Event> &events)
+QString dayText(const SdDate &day, DewasaSequence &dewasa, const DaySummary &events)
 {
     const QList<DayField> fields = dayFields(day, dewasa, events);
     qsizetype width = 0;

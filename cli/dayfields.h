@@ -4,7 +4,7 @@
 // values read off a reckoned SdDate. The JSON object and the readable text
 // are both made from this one list, so a new field is added in one place.
 
-#include "event.h"
+#include "events/dayevents.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -22,7 +22,7 @@ class SdDate;
 class DewasaSequence;
 
 // One event on a day as the tool lists it, its name expanded for the day.
-struct DayEventItem
+struct EventEntry
 {
     qint64 id;
     QString nama;
@@ -48,7 +48,7 @@ public:
     // A date as YYYY-MM-DD.
     static DayValue date(const QDate &date);
     static DayValue dewasa(const QList<int> &items);
-    static DayValue events(const QList<DayEventItem> &events);
+    static DayValue events(const QList<EventEntry> &events);
 
     Kind kind() const { return m_kind; }
     void appendJson(std::string &out) const;
@@ -66,7 +66,7 @@ private:
     {
         QString text;
         QList<int> items;
-        QList<DayEventItem> events;
+        QList<EventEntry> events;
     };
 
     Kind m_kind = Kind::Number;
@@ -119,20 +119,20 @@ QString csvText(const DayCell &cell);
 // `events` are those that fall on the day (DayEvents), listed last with
 // their names expanded for the day.
 QList<DayField> dayFields(const SdDate &day, DewasaSequence &dewasa,
-                          const QList<Event> &events);
+                          const DaySummary &events);
 
-QJsonObject dayJson(const SdDate &day, DewasaSequence &dewasa, const QList<Event> &events);
+QJsonObject dayJson(const SdDate &day, DewasaSequence &dewasa, const DaySummary &events);
 // The same as one compact JSON line ending in a newline, keys in the order of
 // dayFields() (a QJsonObject would sort them).
-QByteArray dayJsonLine(const SdDate &day, DewasaSequence &dewasa, const QList<Event> &events);
+QByteArray dayJsonLine(const SdDate &day, DewasaSequence &dewasa, const DaySummary &events);
 // The same line appended to `line`, for a long run written in large blocks.
 void appendDayJsonLine(std::string &line, const SdDate &day, DewasaSequence &dewasa,
-                       const QList<Event> &events);
+                       const DaySummary &events);
 // `"key":value` as dayJsonLine() writes each of its pairs.
 void appendJsonPair(QByteArray &line, const QString &key, const DayValue &value);
 // One "key: value" line per field, keys aligned, names in place of codes.
-QString dayText(const SdDate &day, DewasaSequence &dewasa, const QList<Event> &events);
+QString dayText(const SdDate &day, DewasaSequence &dewasa, const DaySummary &events);
 
 // One event as the tool shows it on a day: {"id", "nama" (expanded for the
 // day), "tipeEvent", "tipeLibur"}.
-QJsonObject dayEventJson(const Event &event, const SdDate &day);
+QJsonObject dayEventJson(const DayEventItem &item);

@@ -73,7 +73,7 @@ QByteArray DayOutput::separator() const
 }
 
 void DayOutput::appendDay(std::string &out, const SdDate &day, DewasaSequence &dewasa,
-                          const QList<Event> &events) const
+                          const DaySummary &events) const
 {
     if (m_format == Format::Json && m_everyKey) {
         appendDayJsonLine(out, day, dewasa, events);
@@ -84,7 +84,7 @@ void DayOutput::appendDay(std::string &out, const SdDate &day, DewasaSequence &d
 }
 
 QByteArray DayOutput::day(const SdDate &day, DewasaSequence &dewasa,
-                          const QList<Event> &events) const
+                          const DaySummary &events) const
 {
     switch (m_format) {
     case Format::Json:
@@ -98,7 +98,7 @@ QByteArray DayOutput::day(const SdDate &day, DewasaSequence &dewasa,
 }
 
 QByteArray DayOutput::selectedJson(const SdDate &day, DewasaSequence &dewasa,
-                                   const QList<Event> &events) const
+                                   const DaySummary &events) const
 {
     const QList<DayCell> cells = dayCells(dayFields(day, dewasa, events));
     QByteArray line = "{";
@@ -114,7 +114,7 @@ QByteArray DayOutput::selectedJson(const SdDate &day, DewasaSequence &dewasa,
 }
 
 QByteArray DayOutput::selectedText(const SdDate &day, DewasaSequence &dewasa,
-                                   const QList<Event> &events) const
+                                   const DaySummary &events) const
 {
     const QList<DayCell> cells = dayCells(dayFields(day, dewasa, events));
     qsizetype width = 0;
@@ -131,7 +131,7 @@ QByteArray DayOutput::selectedText(const SdDate &day, DewasaSequence &dewasa,
 }
 
 QByteArray DayOutput::csvRow(const SdDate &day, DewasaSequence &dewasa,
-                             const QList<Event> &events) const
+                             const DaySummary &events) const
 {
     const QList<DayCell> cells = dayCells(dayFields(day, dewasa, events));
     QStringList texts;

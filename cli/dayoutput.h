@@ -4,7 +4,7 @@
 // line or one CSV row a day, with every key or only those asked for by
 // --fields (in the order asked).
 
-#include "event.h"
+#include "events/dayevents.h"
 
 #include <QByteArray>
 #include <QList>
@@ -30,18 +30,18 @@ public:
     QByteArray header() const;
     // Written between two days: readable days are separated by an empty line.
     QByteArray separator() const;
-    QByteArray day(const SdDate &day, DewasaSequence &dewasa, const QList<Event> &events) const;
+    QByteArray day(const SdDate &day, DewasaSequence &dewasa, const DaySummary &events) const;
     // The same appended to `out`.
     void appendDay(std::string &out, const SdDate &day, DewasaSequence &dewasa,
-                   const QList<Event> &events) const;
+                   const DaySummary &events) const;
 
 private:
     QByteArray selectedJson(const SdDate &day, DewasaSequence &dewasa,
-                            const QList<Event> &events) const;
+                            const DaySummary &events) const;
     QByteArray selectedText(const SdDate &day, DewasaSequence &dewasa,
-                            const QList<Event> &events) const;
+                            const DaySummary &events) const;
     QByteArray csvRow(const SdDate &day, DewasaSequence &dewasa,
-                      const QList<Event> &events) const;
+                      const DaySummary &events) const;
 
     Format m_format;
     QStringList m_keys;     // as asked; every key when none were

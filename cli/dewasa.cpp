@@ -6,7 +6,7 @@
 
 #include "engine/sddate.h"
 #include "storage/dbconnection.h"
-#include "storage/dewasafinder.h"
+#include "events/dewasafinder.h"
 #include "texts/descriptions.h"
 #include "texts/dewasaactivities.h"
 #include "texts/names.h"

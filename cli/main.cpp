@@ -19,7 +19,7 @@
 #include "cli/caldavcommand.h"
 #include "cli/commandline.h"
 #include "cli/dewasacommands.h"
-#include "dayevents.h"
+#include "events/dayevents.h"
 #include "dayfields.h"
 #include "dayoutput.h"
 #include "daysequence.h"
@@ -28,7 +28,6 @@
 #include "icsexport.h"
 #include "sddate.h"
 #include "pdf.h"
-#include "placeholders.h"
 #include "reporter.h"
 #include "cli/visibletext.h"
 #include "storage/lockwait.h"
@@ -197,7 +196,8 @@ int runDays(const QDate &from, const QDate &to, const DayOutput &format)
     Output out;
     DaySequence days;
     DewasaSequence dewasa;
-    DayEvents events;
+    // A single day asks for its own rows; a run reads every row once.
+    DayEvents events = from == to ? DayEvents(days.day(from), to) : DayEvents();
     TerminalProgress progress(from.daysTo(to) + 1);
     constexpr std::size_t Block = 1 << 16;
     std::string block;
@@ -274,17 +274,18 @@ int runSearch(const QString &text, int page, bool json)
 int runMonth(const QDate &first, bool json)
 {
     DaySequence days;
-    DayEvents events;
+    DayEvents events(days.day(first), first.addDays(first.daysInMonth() - 1));
     QJsonArray rows;
     QString text;
     int no = 0;
     for (QDate date = first; date.month() == first.month(); date = date.addDays(1)) {
         const SdDate day = days.day(date);
-        for (const Event &e : events.of(day)) {
+        const DaySummary summary = events.of(day);
+        for (const DayEventItem &item : summary.items()) {
             ++no;
-            const QString nama = expandPlaceholders(e.nama(), day);
+            const QString &nama = item.name;
             if (json) {
-                QJsonObject row = dayEventJson(e, day);
+                QJsonObject row = dayEventJson(item);
                 row.insert("no", no);
                 row.insert("date", date.toString(Qt::ISODate));
                 rows.append(row);

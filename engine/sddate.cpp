@@ -410,8 +410,13 @@ void SdDate::stepForward(qint64 jd, qint64 pawukonPivotJd, bool &afterDouble, bo
         m_sasihDay2 = Unset;
         m_penanggal2 = true;
         if (m_sasihMonth2 != Unset) {
+            // The year turns on the day Nyepi is kept, not on the tilem
+            // that already held penanggal 1 of Kadasa.
+            const bool newYear = m_sasihMonth == Kasanga && m_sasihMonth2 == Kadasa;
             m_sasihMonth = m_sasihMonth2;
             m_sasihMonth2 = Unset;
+            if (newYear)
+                setSasihYear(m_sasihYear + 1);
         }
     } else {
         ++m_sasihDay;
@@ -484,13 +489,8 @@ void SdDate::walkBackward(qint64 days, qint64 pivotJd, qint64 pawukonPivotJd)
         if (afterDouble) {
             m_sasihDay2 = Unset;
             m_penanggal2 = true;
-            if (m_sasihMonth2 != Unset) {
-                // Leaving the double day that opened Kadasa: the year it
-                // already counted is not this day's.
-                if (m_sasihMonth2 == Kadasa && m_sasihMonth == Kasanga)
-                    m_sasihYear -= 1;
+            if (m_sasihMonth2 != Unset)
                 m_sasihMonth2 = Unset;
-            }
         }
 
         if (m_sasihDay <= 0) {
@@ -538,7 +538,9 @@ void SdDate::stepSasihMonth(bool forward, bool second)
     if (forward) {
         const int e = p + 1 < int(m_sasihMonths.size()) ? m_sasihMonths.at(p + 1)
                                                         : m_sasihMonths.first();
-        if (m_sasihMonth == Kasanga && e == Kadasa) {
+        // A tilem of Kasanga that also holds penanggal 1 of Kadasa stays in
+        // the old year: the next day, Nyepi, turns it (see stepForward).
+        if (m_sasihMonth == Kasanga && e == Kadasa && !second) {
             setSasihYear(m_sasihYear + 1);
             (second ? m_sasihMonth2 : m_sasihMonth) = e;
             return;
@@ -551,6 +553,10 @@ void SdDate::stepSasihMonth(bool forward, bool second)
     // A month missing from the sequence steps back to its last month.
     const int e = p > 0 ? m_sasihMonths.at(p - 1) : m_sasihMonths.last();
     if (second) {
+        // Back onto the tilem that holds penanggal 1 of Kadasa: still the
+        // old year.
+        if (m_sasihMonth == Kadasa && e == Kasanga)
+            m_sasihYear -= 1;
         setSasihYear(m_sasihYear);
         m_sasihMonth2 = m_sasihMonth;
         m_sasihMonth = e;

@@ -5,12 +5,26 @@
 // rows into Event records; the pages and table models ask fallsOn() for
 // every candidate and every day they show, and never match on their own.
 
+#include <QList>
 #include <QString>
 
 class SdDate;
 
+// One lunar day as events keep it: its number, its half and its month.
+struct LunarDay
+{
+    int number;     // 1..15
+    bool penanggal; // false: panglong
+    int month;      // sasih code
+};
+
 // What a day offers to the matching rule, read off the SdDate once: a page
 // that tests thousands of candidates against one day reads it once per day.
+//
+// The lunar days are those the day is kept as, which differ from the numbers
+// shown on three days: a tilem that also holds penanggal 1 of the next month
+// is kept as the tilem alone; penanggal 1 is kept on the next day (which
+// shows 2), penanggal 2 on the day after, together with the 3 it shows.
 struct EventDay
 {
     explicit EventDay(const SdDate &day);
@@ -19,10 +33,10 @@ struct EventDay
     int wuku;                             // 0..29
     int ekaWara, dwiWara, triWara, caturWara, pancaWara; // urip codes
     int sadWara, saptaWara, astaWara, sangaWara, dasaWara;
-    int sasihDay, sasihDay2;              // sasihDay2 < 1: a single day
-    bool penanggal, penanggal2;
-    int sasihMonth, sasihMonth2;          // sasihMonth2 < 1: none
+    int sasihMonth, sasihMonth2;          // the months shown; sasihMonth2 < 1: none
     int sakaYear;
+    LunarDay lunarDays[2];
+    int lunarDayCount;                    // 1 or 2
 };
 
 class Event
@@ -73,9 +87,18 @@ public:
 
     // Set criteria among the seventeen (TipeCaka is not one of them).
     int criteriaCount() const;
-    // True when every set criterion agrees with the day.
+    // True when every set criterion agrees with the day. TanggalCaka with
+    // TipeCaka (and BulanCaka, when set) name one lunar day the day is kept
+    // as; BulanCaka alone holds on either month the day shows. When the
+    // event holds through a lunar day, *lunarMonth receives that day's
+    // month (else -1): "$sasihBulan" names it.
     bool fallsOn(const SdDate &day) const;
-    bool fallsOn(const EventDay &day) const;
+    bool fallsOn(const EventDay &day, int *lunarMonth = nullptr) const;
+
+    // The SQL condition (" where ...", for the select of every event) that
+    // keeps every row which may fall on one of `days`, read off the same
+    // criteria as fallsOn(); integers only, nothing bound.
+    static QString preselection(const QList<EventDay> &days);
 
 private:
     qint64 m_id = Unset;

@@ -7,7 +7,8 @@
 
 namespace {
 
-using Value = QString (*)(const SdDate &);
+// `month` is the month "$sasihBulan" names.
+using Value = QString (*)(const SdDate &, int month);
 
 QString number(int n)
 {
@@ -24,23 +25,23 @@ struct Placeholder
 // looked for, and its value is computed only when it occurs.
 // clang-format off
 const std::array<Placeholder, 17> Placeholders = {{
-    {"$sasihTanggal", [](const SdDate &d) { return sasihTanggalText(d); }},
-    {"$sasihBulan",   [](const SdDate &d) { return sasihName(d.shownSasihMonth()); }},
-    {"$sasihTahun",   [](const SdDate &d) { return number(d.sasihYear()); }},
-    {"$tanggal",      [](const SdDate &d) { return number(d.date().day()); }},
-    {"$bulan",        [](const SdDate &d) { return number(d.date().month()); }},
-    {"$tahun",        [](const SdDate &d) { return number(d.date().year()); }},
-    {"$wuku",         [](const SdDate &d) { return wukuName(d.wuku()); }},
-    {"$ekaWara",      [](const SdDate &d) { return ekaWaraName(d.ekaWara()); }},
-    {"$dwiWara",      [](const SdDate &d) { return dwiWaraName(d.dwiWara()); }},
-    {"$triWara",      [](const SdDate &d) { return triWaraName(d.triWara()); }},
-    {"$caturWara",    [](const SdDate &d) { return caturWaraName(d.caturWara()); }},
-    {"$pancaWara",    [](const SdDate &d) { return pancaWaraName(d.pancaWara()); }},
-    {"$sadWara",      [](const SdDate &d) { return sadWaraName(d.sadWara()); }},
-    {"$saptaWara",    [](const SdDate &d) { return saptaWaraName(d.saptaWara()); }},
-    {"$astaWara",     [](const SdDate &d) { return astaWaraName(d.astaWara()); }},
-    {"$sangaWara",    [](const SdDate &d) { return sangaWaraName(d.sangaWara()); }},
-    {"$dasaWara",     [](const SdDate &d) { return dasaWaraName(d.dasaWara()); }},
+    {"$sasihTanggal", [](const SdDate &d, int) { return sasihTanggalText(d); }},
+    {"$sasihBulan",   [](const SdDate &, int month) { return sasihName(month); }},
+    {"$sasihTahun",   [](const SdDate &d, int) { return number(d.sasihYear()); }},
+    {"$tanggal",      [](const SdDate &d, int) { return number(d.date().day()); }},
+    {"$bulan",        [](const SdDate &d, int) { return number(d.date().month()); }},
+    {"$tahun",        [](const SdDate &d, int) { return number(d.date().year()); }},
+    {"$wuku",         [](const SdDate &d, int) { return wukuName(d.wuku()); }},
+    {"$ekaWara",      [](const SdDate &d, int) { return ekaWaraName(d.ekaWara()); }},
+    {"$dwiWara",      [](const SdDate &d, int) { return dwiWaraName(d.dwiWara()); }},
+    {"$triWara",      [](const SdDate &d, int) { return triWaraName(d.triWara()); }},
+    {"$caturWara",    [](const SdDate &d, int) { return caturWaraName(d.caturWara()); }},
+    {"$pancaWara",    [](const SdDate &d, int) { return pancaWaraName(d.pancaWara()); }},
+    {"$sadWara",      [](const SdDate &d, int) { return sadWaraName(d.sadWara()); }},
+    {"$saptaWara",    [](const SdDate &d, int) { return saptaWaraName(d.saptaWara()); }},
+    {"$astaWara",     [](const SdDate &d, int) { return astaWaraName(d.astaWara()); }},
+    {"$sangaWara",    [](const SdDate &d, int) { return sangaWaraName(d.sangaWara()); }},
+    {"$dasaWara",     [](const SdDate &d, int) { return dasaWaraName(d.dasaWara()); }},
 }};
 // clang-format on
 
@@ -65,13 +66,20 @@ QString sasihTanggalText(const SdDate &day)
 
 QString expandPlaceholders(const QString &text, const SdDate &day)
 {
+    return expandPlaceholders(text, day, -1);
+}
+
+QString expandPlaceholders(const QString &text, const SdDate &day, int lunarMonth)
+{
     if (!text.contains(QLatin1Char('$')))
         return text;
+    const int month = lunarMonth >= 1 ? lunarMonth
+                      : day.shownSasihMonth();
     QString result = text;
     for (const Placeholder &placeholder : Placeholders) {
         const QLatin1String word(placeholder.word);
         if (result.contains(word, Qt::CaseSensitive))
-            result.replace(word, placeholder.value(day), Qt::CaseSensitive);
+            result.replace(word, placeholder.value(day, month), Qt::CaseSensitive);
     }
     return result;
 }

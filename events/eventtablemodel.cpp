@@ -1,6 +1,6 @@
 #include "eventtablemodel.h"
 
-#include "dbconnection.h"
+#include "events/eventstore.h"
 #include "eventrowstyle.h"
 #include "placeholders.h"
 #include "storage/reckoner.h"
@@ -40,11 +40,14 @@ void EventTableModel::setMonth(int month, int year)
 
     beginResetModel();
     m_events.clear();
+    m_positions.clear();
     m_rows.clear();
-    // One query for the whole month, then the rule for every day in memory.
-    m_events = DbConnection::eventsInRange(*m_firstDay, first.addMonths(1));
-    for (int offset = 0; offset < first.daysInMonth(); ++offset)
-        appendRowsOf(offset == 0 ? *m_firstDay : m_firstDay->addDays(offset));
+    // The indexed rows: a month costs no query of its own.
+    DayEvents events = EventStore::instance().dayEvents();
+    for (int offset = 0; offset < first.daysInMonth(); ++offset) {
+        const SdDate day = offset == 0 ? *m_firstDay : m_firstDay->addDays(offset);
+        appendRowsOf(day, events.of(day));
+    }
     endResetModel();
 }
 
@@ -56,10 +59,10 @@ void EventTableModel::setDay(int day, int month, int year)
 
     beginResetModel();
     m_events.clear();
+    m_positions.clear();
     m_rows.clear();
     const SdDate shown = dayOf(QDate(year, month, day));
-    m_events = DbConnection::eventsOfDay(shown);
-    appendRowsOf(shown);
+    appendRowsOf(shown, EventStore::instance().eventsOf(shown));
     endResetModel();
 }
 
@@ -71,21 +74,23 @@ void EventTableModel::refresh(bool monthMode)
         setDay(m_day, m_month, m_year);
 }
 
-void EventTableModel::appendRowsOf(const SdDate &day)
+void EventTableModel::appendRowsOf(const SdDate &day, const DaySummary &events)
 {
     const QDate date = day.date();
-    QString dateText;
-    for (int i = 0; i < m_events.size(); ++i) {
-        const Event &event = m_events.at(i);
-        if (!event.fallsOn(day))
-            continue;
-        if (dateText.isEmpty())
-            dateText = QStringLiteral("%1 %2 %3")
-                           .arg(date.day())
-                           .arg(QLocale().monthName(date.month()))
-                           .arg(date.year());
-        m_rows.append({dateText, expandPlaceholders(event.nama(), day), event.tipeEvent(),
-                       event.tipeLibur(), i});
+    const QString dateText = QStringLiteral("%1 %2 %3")
+                                 .arg(date.day())
+                                 .arg(QLocale().monthName(date.month()))
+                                 .arg(date.year());
+    for (const DayEventItem &item : events.items()) {
+        // One record per event, however many days it falls on.
+        qsizetype position = m_positions.value(item.event.id(), -1);
+        if (position < 0) {
+            position = m_events.size();
+            m_positions.insert(item.event.id(), position);
+            m_events.append(item.event);
+        }
+        m_rows.append({dateText, item.name, item.event.tipeEvent(), item.event.tipeLibur(),
+                       int(position)});
     }
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 
-#include "event.h"
+#include "eventrecord/event.h"
+
+class DaySummary;
 #include "sddate.h"
 
 #include <QAbstractTableModel>
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -46,9 +49,10 @@ private:
         int eventIndex;   // position in m_events
     };
 
-    void appendRowsOf(const SdDate &day);
+    void appendRowsOf(const SdDate &day, const DaySummary &events);
 
-    QList<Event> m_events;                 // candidates of the last query
+    QList<Event> m_events;                 // the events the rows show, once each
+    QHash<qint64, qsizetype> m_positions;  // ID -> position in m_events
     QList<Row> m_rows;
     std::unique_ptr<SdDate> m_firstDay;    // month mode: day 1 of the month
     std::unique_ptr<SdDate> m_lastDay;     // month mode: its last day

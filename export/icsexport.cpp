@@ -1,8 +1,7 @@
 #include "icsexport.h"
 
-#include "dayevents.h"
+#include "events/dayevents.h"
 #include "daysequence.h"
-#include "defaultevents.h"
 #include "event.h"
 #include "placeholders.h"
 #include "sddate.h"
@@ -82,12 +81,6 @@ QString dayStamp(const QDate &date)
     return date.toString(QStringLiteral("yyyyMMdd"));
 }
 
-bool isHolyDayOrHoliday(const Event &event)
-{
-    return event.tipeEvent() == Event::Rerainan || event.tipeLibur() == Event::LiburLokal
-        || event.tipeLibur() == Event::LiburNasional;
-}
-
 // The calendar's own lines, split around the place of its entries.
 struct CalendarFrame
 {
@@ -140,15 +133,15 @@ QString IcsExport::dayEntrySummary(const SdDate &day)
         day);
 }
 
-bool IcsExport::includes(const Event &event) const
+bool IcsExport::includes(const DayEventItem &item) const
 {
     switch (m_scope) {
     case Scope::HolyDaysAndHolidays:
-        return isHolyDayOrHoliday(event);
+        return item.isHoly();
     case Scope::OwnEvents:
-        return event.id() > lastDefaultEventId();
+        return item.isOwn();
     case Scope::HolyDaysAndOwnEvents:
-        return event.id() > lastDefaultEventId() || isHolyDayOrHoliday(event);
+        return item.isOwn() || item.isHoly();
     case Scope::AllEvents:
         break;
     }
@@ -160,7 +153,7 @@ bool IcsExport::forEachEntry(const EntrySink &sink)
     const icaltimetype stamp = icaltime_current_time_with_zone(icaltimezone_get_utc_timezone());
     const qint64 total = m_from.daysTo(m_to) + 1;
     DaySequence days;
-    DayEvents events;
+    DayEvents events(days.day(m_from), m_to);
     qint64 done = 0;
     for (QDate date = m_from; date <= m_to; date = date.addDays(1), ++done) {
         if (m_progress && done % ProgressStep == 0 && !m_progress(done, total))
@@ -172,15 +165,16 @@ bool IcsExport::forEachEntry(const EntrySink &sink)
             if (!sink({uid, icalText(allDayEntry(date, uid, dayEntrySummary(day), stamp).get())}))
                 return false;
         }
-        for (const Event &event : events.of(day)) {
-            if (!includes(event))
+        const DaySummary summary = events.of(day);
+        for (const DayEventItem &item : summary.items()) {
+            if (!includes(item))
                 continue;
+            const Event &event = item.event;
             const QString uid = QStringLiteral("event-%1-%2@%3")
                                     .arg(event.id())
                                     .arg(dayStamp(date), QLatin1String(UidDomain));
-            Component entry =
-                allDayEntry(date, uid, expandPlaceholders(event.nama(), day), stamp);
-            const QString description = expandPlaceholders(event.deskripsi(), day);
+            Component entry = allDayEntry(date, uid, item.name, stamp);
+            const QString &description = item.description;
             if (!description.isEmpty())
                 icalcomponent_add_property(
                     entry.get(), icalproperty_new_description(cText(description).constData()));

@@ -14,7 +14,7 @@
 
 #include <functional>
 
-class Event;
+struct DayEventItem;
 class QIODevice;
 class SdDate;
 
@@ -64,7 +64,7 @@ public:
     static QByteArray calendarOf(const QByteArray &entryText);
 
     // Whether an event belongs to the export.
-    bool includes(const Event &event) const;
+    bool includes(const DayEventItem &item) const;
 
     // The entry texts, for the dialog and the tests.
     static QString dayEntrySummary(const SdDate &day);

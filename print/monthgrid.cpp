@@ -1,75 +1,16 @@
 #include "print/monthgrid.h"
 
-#include "events/holydays.h"
-#include "storage/dbconnection.h"
-#include "storage/defaultevents.h"
+#include "events/eventstore.h"
 #include "storage/daysequence.h"
 
 #include "engine/dayattributes.h"
 #include "texts/names.h"
-#include "eventrecord/placeholders.h"
 
 #include <QCoreApplication>
-
-bool DayEventLine::isHoly() const
-{
-    return isHolyDayOrHoliday(tipeEvent, tipeLibur);
-}
-
-bool GridDay::hasLocalHoliday() const
-{
-    for (const DayEventLine &line : events) {
-        if (line.tipeLibur == Event::LiburLokal)
-            return true;
-    }
-    return false;
-}
-
-bool GridDay::hasNationalHoliday() const
-{
-    for (const DayEventLine &line : events) {
-        if (line.tipeLibur == Event::LiburNasional)
-            return true;
-    }
-    return false;
-}
-
-bool GridDay::hasTipe(int tipe) const
-{
-    for (const DayEventLine &line : events) {
-        if (line.tipeEvent == tipe)
-            return true;
-    }
-    return false;
-}
 
 int GridDay::sasih() const
 {
     return day.shownSasihMonth();
-}
-
-QString GridDay::toolTip() const
-{
-    QString normal, memo, rerainan;
-    for (const DayEventLine &event : events) {
-        // Names are data: escaped, never read as markup.
-        const QString line = "- " + event.name.toHtmlEscaped() + "<br>";
-        switch (event.tipeEvent) {
-        case Event::Normal: normal += line; break;
-        case Event::Memo: memo += line; break;
-        case Event::Rerainan: rerainan += line; break;
-        default: break;
-        }
-    }
-    QString tip;
-    if (!rerainan.isEmpty())
-        tip += QCoreApplication::translate("DaysTable", "<b>Rerainan/Hari Raya:</b><br>") + rerainan;
-    if (!memo.isEmpty())
-        tip += QCoreApplication::translate("DaysTable", "<b>Memo:</b><br>") + memo;
-    if (!normal.isEmpty())
-        tip += QCoreApplication::translate("DaysTable", "<b>Normal Event:</b><br>") + normal;
-    tip.chop(4); // the last "<br>"
-    return tip;
 }
 
 QString WeekLabel::numberText() const
@@ -123,15 +64,13 @@ MonthGrid MonthGrid::of(const QDate &month, const QDate &today, const QList<int>
         }
     }
 
-    const QList<Event> candidates = DbConnection::eventsInRange(grid.m_days[0].day, start.addDays(CellCount));
-    const qint64 lastDefault = lastDefaultEventId();
+    // The window's rows, indexed once (a printed year reads them once too).
+    DayEvents events = EventStore::instance().dayEvents();
     for (GridDay &cell : grid.m_days) {
-        const EventDay matchable(cell.day);
-        for (const Event &event : candidates) {
-            if (event.fallsOn(matchable))
-                cell.events.append({expandPlaceholders(event.nama(), cell.day), event.tipeEvent(), event.tipeLibur(),
-                                    event.id() > lastDefault});
-        }
+        cell.summary = events.of(cell.day);
+        for (const DayEventItem &item : cell.summary.items())
+            cell.events.append({item.name, item.event.tipeEvent(), item.event.tipeLibur(), item.isOwn(),
+                                item.isHoly()});
     }
     return grid;
 }

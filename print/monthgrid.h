@@ -8,6 +8,7 @@
 // all paint from this value (monthgridpainter.h).
 
 #include "eventrecord/event.h"
+#include "events/dayevents.h"
 #include "engine/sddate.h"
 
 #include <QDate>
@@ -24,8 +25,9 @@ struct DayEventLine
     int tipeEvent = Event::Normal;
     int tipeLibur = Event::TidakLibur;
     bool own = false; // added by the user, not one of the default rows
+    bool holy = false; // a rerainan, or a local or national holiday
 
-    bool isHoly() const;
+    bool isHoly() const { return holy; }
 };
 
 struct GridDay
@@ -34,22 +36,20 @@ struct GridDay
     bool inMonth = true;
     bool today = false;
     bool holidayWeekday = false;
-    QList<DayEventLine> events; // in the order of the query (ascending ID)
+    DaySummary summary;          // the day's events (events/dayevents.h)
+    QList<DayEventLine> events; // as the summary lists them
 
     QDate date() const { return day.date(); }
-    bool hasLocalHoliday() const;
-    bool hasNationalHoliday() const;
-    bool hasNormalEvent() const { return hasTipe(Event::Normal); }
-    bool hasMemo() const { return hasTipe(Event::Memo); }
-    bool hasRerainan() const { return hasTipe(Event::Rerainan); }
+    bool hasLocalHoliday() const { return summary.hasLocalHoliday(); }
+    bool hasNationalHoliday() const { return summary.hasNationalHoliday(); }
+    bool hasNormalEvent() const { return summary.hasNormalEvent(); }
+    bool hasMemo() const { return summary.hasMemo(); }
+    bool hasRerainan() const { return summary.hasRerainan(); }
     // The sasih the day belongs to (the second one on a day that opens a month).
     int sasih() const;
     // Rerainan/Hari Raya, Memo, Normal Event sections, one "- name" line
     // per event; empty without events.
-    QString toolTip() const;
-
-private:
-    bool hasTipe(int tipe) const;
+    QString toolTip() const { return summary.toolTip(); }
 };
 
 struct WeekLabel

@@ -15,16 +15,11 @@
 #include <QSqlQuery>
 #include <QVariant>
 
-#include <iterator>
 
 namespace {
 
 // clang-format off
 constexpr char SelectEvents[] = "Select ID, ifNull(Nama,'') as Nama, ifNull(Deskripsi,'') as Deskripsi, ifNull(TipeEvent,1) as TipeEvent, ifNull(TipeLibur,1) as TipeLibur, ifNull(TanggalMasehi,-1) as TanggalMasehi,  ifNull(BulanMasehi,-1) as BulanMasehi,  ifNull(TahunMasehi,-1) as TahunMasehi,  ifNull(EkaWara,-1) as EkaWara, ifNull(DwiWara,-1) as DwiWara,  ifNull(TriWara,-1) as TriWara, ifNull(CaturWara,-1) as CaturWara,  ifNull(PancaWara,-1) as PancaWara,  ifNull(SadWara,-1) as SadWara,  ifNull(SaptaWara,-1) as SaptaWara,  ifNull(AstaWara,-1) as AstaWara,  ifNull(SangaWara,-1) as SangaWara,  ifNull(DasaWara,-1) as DasaWara,  ifNull(Wuku,-1) as Wuku,  ifNull(TanggalCaka,-1) as TanggalCaka,  ifNull(TipeCaka,-1) as TipeCaka,  ifNull(BulanCaka,-1) as BulanCaka,  ifNull(TahunCaka,-1) as TahunCaka from Events ";
-
-constexpr char WhereDay[] = " where (TahunCaka = -1 or TahunCaka=:tahunCaka) and  (BulanCaka = -1 or BulanCaka=:bulanCaka or BulanCaka=:bulanCaka2) and  (TipeCaka = -1 or TipeCaka=:tipeCaka1 or TipeCaka=:tipeCaka2) and  (TanggalCaka = -1 or TanggalCaka=:tanggalCaka1 or TanggalCaka=:tanggalCaka2) and  (wuku = -1 or wuku=:wuku) and  (DasaWara = -1 or DasaWara=:dasaWara) and  (SangaWara = -1 or SangaWara=:sangaWara) and  (AstaWara = -1 or AstaWara=:astaWara) and  (SaptaWara = -1 or SaptaWara=:saptaWara) and  (SadWara = -1 or SadWara=:sadWara) and  (PancaWara = -1 or PancaWara=:pancaWara) and  (CaturWara = -1 or CaturWara=:caturWara) and  (TriWara = -1 or TriWara=:triWara) and  (DwiWara = -1 or DwiWara=:dwiWara) and  (EkaWara = -1 or EkaWara=:ekaWara) and  (TahunMasehi = -1 or TahunMasehi=:tahunMasehi) and  (BulanMasehi = -1 or BulanMasehi=:bulanMasehi) and  (TanggalMasehi = -1 or TanggalMasehi=:tanggalMasehi) ";
-
-constexpr char WhereRange[] = " where  (TahunMasehi=-1 OR TahunMasehi IN (:paramTahunMasehi)) AND  (BulanMasehi=-1 OR BulanMasehi IN (:paramBulanMasehi)) AND  (TanggalMasehi=-1 OR TanggalMasehi IN (:paramTanggalMasehi)) AND (TahunCaka=-1 OR TahunCaka IN (:paramTahunCaka)) AND  (BulanCaka=-1 OR BulanCaka IN (:paramBulanCaka)) AND  (TanggalCaka=-1 OR TanggalCaka IN (:paramTanggalCaka)) AND (Wuku=-1 OR Wuku IN (:paramWuku)) ";
 
 constexpr char WhereSearch[] = " where upper(Nama) like upper(:nama) escape '\\' or upper(Deskripsi) like upper(:deskripsi) escape '\\' limit ";
 
@@ -36,14 +31,6 @@ constexpr char UpdateEvent[] = "UPDATE EVENTS SET Nama=:Nama, Deskripsi=:Deskrip
 
 constexpr char DeleteEvent[] = "Delete from Events where id=:id";
 // clang-format on
-
-// The range clause's value lists, in the order they replace its names.
-enum RangeList { TahunMasehi, BulanMasehi, TanggalMasehi, TahunCaka, BulanCaka, TanggalCaka, Wuku, ListCount };
-
-constexpr const char *RangeNames[ListCount] = {
-    ":paramTahunMasehi", ":paramBulanMasehi", ":paramTanggalMasehi", ":paramTahunCaka",
-    ":paramBulanCaka",   ":paramTanggalCaka", ":paramWuku",
-};
 
 constexpr char OrderById[] = "order by ID";
 
@@ -105,21 +92,6 @@ void bindSearchText(QSqlQuery &query, const QString &typed)
                     QString(QLatin1String("%%") + text + QLatin1String("%%")));
 }
 
-void addUnique(QList<int> &list, int value)
-{
-    if (!list.contains(value))
-        list.append(value);
-}
-
-QString joined(const QList<int> &values)
-{
-    QString text;
-    for (int value : values)
-        text += QStringLiteral("%1,").arg(value);
-    text.chop(1);
-    return text;
-}
-
 } // namespace
 
 QList<Event> DbConnection::allEvents()
@@ -135,80 +107,20 @@ QList<Event> DbConnection::allEvents()
 
 QList<Event> DbConnection::eventsOfDay(const SdDate &day)
 {
-    const int tipeCaka1 = day.isPenanggal() ? Event::Penanggal : Event::Panglong;
-    const int tipeCaka2 = day.hasSecondLunarDay()
-        ? (day.isPenanggal2() ? Event::Penanggal : Event::Panglong)
-        : tipeCaka1;
-    const QDate date = day.date();
-
-    QSqlQuery query;
-    query.setForwardOnly(true); // rows are read once, front to back
-    query.prepare(QLatin1String(SelectEvents) + QLatin1String(WhereDay));
-    // clang-format off
-    const int values[] = {
-        day.sasihYear(),
-        day.sasihMonth(),
-        day.shownSasihMonth(),
-        tipeCaka1,
-        tipeCaka2,
-        day.sasihDay(),
-        day.sasihDay2(),
-        day.wuku(),
-        day.dasaWara(),
-        day.sangaWara(),
-        day.astaWara(),
-        day.saptaWara(),
-        day.sadWara(),
-        day.pancaWara(),
-        day.caturWara(),
-        day.triWara(),
-        day.dwiWara(),
-        day.ekaWara(),
-        date.year(),
-        date.month(),
-        date.day(),
-    };
-    // clang-format on
-    for (int position = 0; position < int(std::size(values)); ++position)
-        query.bindValue(position, values[position]);
-
-    if (!query.exec()) {
-        reportFailure(Reporter::Severity::Information, query);
-        return {};
-    }
-    return readEvents(query);
+    return eventsInRange(day, day.date().addDays(1));
 }
 
 QList<Event> DbConnection::eventsInRange(const SdDate &first, const QDate &end)
 {
-    QList<int> lists[ListCount];
+    QList<EventDay> days;
     // Each day from its own year's pivots, as the pages reckon them.
-    DaySequence days;
-    for (QDate date = first.date(); date.isValid() && date != end; date = date.addDays(1)) {
-        const SdDate day = date == first.date() ? first : days.day(date);
-        addUnique(lists[TahunMasehi], date.year());
-        addUnique(lists[BulanMasehi], date.month());
-        addUnique(lists[TanggalMasehi], date.day());
-        addUnique(lists[TahunCaka], day.sasihYear());
-        addUnique(lists[BulanCaka], day.sasihMonth());
-        if (day.opensNextMonth())
-            addUnique(lists[BulanCaka], day.sasihMonth2());
-        if (day.sasihDay() >= 1)
-            addUnique(lists[TanggalCaka], day.sasihDay());
-        if (day.hasSecondLunarDay())
-            addUnique(lists[TanggalCaka], day.sasihDay2());
-        addUnique(lists[Wuku], day.wuku());
-    }
-
-    // The lists hold integers only, so splicing them in is safe; nothing
-    // the user typed reaches this statement.
-    QString where = QLatin1String(WhereRange);
-    for (int list = 0; list < ListCount; ++list)
-        where.replace(QLatin1String(RangeNames[list]), joined(lists[list]), Qt::CaseSensitive);
-
+    DaySequence sequence;
+    for (QDate date = first.date(); date.isValid() && date < end; date = date.addDays(1))
+        days.append(EventDay(date == first.date() ? first : sequence.day(date)));
+    // The condition holds integers only; nothing the user typed reaches it.
     QSqlQuery query;
     query.setForwardOnly(true);
-    if (!query.exec(QLatin1String(SelectEvents) + where)) {
+    if (!query.exec(QLatin1String(SelectEvents) + Event::preselection(days) + QLatin1String(OrderById))) {
         reportFailure(Reporter::Severity::Information, query);
         return {};
     }

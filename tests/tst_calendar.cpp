@@ -46,6 +46,7 @@ private slots:
     void escapeReturnsToTheMonth();
     void trayNamesTodaysHolyDays();
     void quitStoresTheRememberedPosition();
+    void windowKeepsAReadableSize();
     void eventsEndToEnd();
     void exportActionOpensTheDialog();
 
@@ -400,6 +401,26 @@ void tst_Calendar::exportActionOpensTheDialog()
     });
     exportAction->trigger();
     QCOMPARE(shownYear, 2027);
+}
+
+// Smaller than its default size the grid's texts overlap and the clock is
+// cut: neither a drag nor a stored size makes it smaller.
+void tst_Calendar::windowKeepsAReadableSize()
+{
+    const QSize readable = window->size();
+    QCOMPARE(readable, QSize(529, 563));
+    window->resize(300, 250);
+    QCOMPARE(window->size(), readable);
+    window->resize(800, 700);
+    QCOMPARE(window->size(), QSize(800, 700));
+
+    window.reset();
+    {
+        Settings settings(settingsFilePath());
+        settings.setValue("Calendar/Size", QSize(200, 600));
+    }
+    window = std::make_unique<Calendar>();
+    QCOMPARE(window->size(), QSize(529, 600));
 }
 
 QTEST_MAIN(tst_Calendar)

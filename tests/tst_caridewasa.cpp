@@ -11,7 +11,7 @@
 
 #include "storage/daysequence.h"
 #include "storage/dbconnection.h"
-#include "storage/dewasafinder.h"
+#include "events/dewasafinder.h"
 #include "storage/reckoner.h"
 #include "texts/dewasaactivities.h"
 #include "texts/names.h"

@@ -288,10 +288,11 @@ void tst_Cli::workedDays_data()
         << QByteArray(R"({"sasihDay":14,"penanggal":true,"sasihDay2":15,"penanggal2":true,
             "sasihMonth":4,"sasihYear":1933,"purnama":true,"tilem":false,"ngunaratri":true})");
 
-    // Across Kasanga into Kadasa the Saka year turns on the double day.
+    // Across Kasanga into Kadasa the Saka year turns on Nyepi, the day after
+    // the double day.
     QTest::newRow("2020-03-24 panglong 15/penanggal 1") << "2020-03-24"
         << QByteArray(R"({"sasihDay":15,"penanggal":false,"sasihDay2":1,"penanggal2":true,
-            "sasihMonth":9,"sasihMonth2":10,"sasihYear":1942,"tilem":true,"purnama":false,
+            "sasihMonth":9,"sasihMonth2":10,"sasihYear":1941,"tilem":true,"purnama":false,
             "ngunaratri":true})");
     QTest::newRow("2020-03-25 penanggal 2 Kadasa") << "2020-03-25"
         << QByteArray(R"({"sasihDay":2,"penanggal":true,"sasihMonth":10,"sasihMonth2":-1,
@@ -468,9 +469,12 @@ void tst_Cli::dayEvents_data()
                                       << QStringList{"Hari Raya Nyepi (Tahun Baru Caka 1933)"};
     QTest::newRow("Galungan") << "2011-07-06" << QList<int>{105} << QStringList{"Hari Raya Galungan"};
     QTest::newRow("new year") << "2024-01-01" << QList<int>{1} << QStringList{"Tahun Baru 2024"};
-    // Panglong 15 / penanggal 1: tilem of Kasanga and Nyepi on one day.
-    QTest::newRow("double day of 2020") << "2020-03-24" << QList<int>{112, 164}
-        << QStringList{"Hari Raya Nyepi (Tahun Baru Caka 1942)", "Tilem Sasih Kadasa"};
+    // Panglong 15 / penanggal 1: the tilem of Kasanga, Tawur Agung Kesanga;
+    // Nyepi is kept the next day.
+    QTest::newRow("double day of 2020") << "2020-03-24" << QList<int>{112, 131, 164}
+        << QStringList{"Tawur Agung Kesanga", "Tilem Sasih Kasanga"};
+    QTest::newRow("Nyepi after the double day") << "2020-03-25" << QList<int>{112}
+        << QStringList{"Hari Raya Nyepi (Tahun Baru Caka 1942)"};
     // Purnama on the second number of a double day.
     QTest::newRow("purnama 14/15") << "2011-10-11" << QList<int>{163}
                                    << QStringList{"Purnama Sasih Kapat"};
@@ -485,15 +489,17 @@ void tst_Cli::dayEvents()
     const Run run = runCli({"day", date, "--json"}, m_home.path());
     QCOMPARE(run.exitCode, 0);
     const QJsonArray events = parseLine(run.out).value("events").toArray();
-    int previous = 0;
+    // Rerainan first, then memos, then normal events; by ID within a kind.
+    std::pair<int, int> previous{-1, 0};
     QStringList found;
     for (const QJsonValue value : events) {
         const QJsonObject event = value.toObject();
         QCOMPARE(QStringList(event.keys()),
                  (QStringList{"id", "nama", "tipeEvent", "tipeLibur"}));
         const int id = event.value("id").toInt();
-        QVERIFY(id > previous);
-        previous = id;
+        const std::pair<int, int> place{3 - event.value("tipeEvent").toInt(), id};
+        QVERIFY(place > previous);
+        previous = place;
         QVERIFY(!event.value("nama").toString().contains('$'));
         QVERIFY(event.value("tipeEvent").toInt() >= 1 && event.value("tipeEvent").toInt() <= 3);
         QVERIFY(event.value("tipeLibur").toInt() >= 1 && event.value("tipeLibur").toInt() <= 3);

@@ -1,4 +1,4 @@
-#include "dayevents.h"
+#include "events/dayevents.h"
 #include "dayfields.h"
 #include "daysequence.h"
 #include "dbconnection.h"
@@ -45,9 +45,9 @@ void tst_DayOutput::cleanupTestCase()
 
 // One sweep over 1900..2100, every field of every day: the run as `days`
 // makes it (a day stepped from the one before, the events read once and
-// ruled out by their criteria, the line written straight into a buffer)
-// against a day built from its year's pivots, its events from the day
-// query and fallsOn(), and the line from the same fields through QJsonValue.
+// found through the index, the line written straight into a buffer)
+// against a day built from its year's pivots, its events from its own day
+// query, and the line from the same fields through QJsonValue.
 void tst_DayOutput::fastRunEqualsDaysBuiltOneByOne()
 {
     DaySequence days;
@@ -62,10 +62,7 @@ void tst_DayOutput::fastRunEqualsDaysBuiltOneByOne()
         appendDayJsonLine(fast, stepped, fastDewasa, events.of(stepped));
 
         const SdDate built = Reckoner::day(date);
-        QList<Event> falling;
-        for (const Event &event : DbConnection::eventsOfDay(built))
-            if (event.fallsOn(built))
-                falling.append(event);
+        const DaySummary falling = DayEvents::ofDay(built);
         QByteArray slow = "{";
         for (const DayField &field : dayFields(built, builtDewasa, falling)) {
             if (slow.size() > 1)

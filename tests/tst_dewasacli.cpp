@@ -3,7 +3,7 @@
 
 #include "homedatabase.h"
 
-#include "storage/dewasafinder.h"
+#include "events/dewasafinder.h"
 #include "texts/dewasaactivities.h"
 
 #include <QJsonArray>

@@ -8,7 +8,7 @@
 #include "engine/otonan.h"
 #include "eventrecord/event.h"
 #include "storage/dbconnection.h"
-#include "storage/dewasafinder.h"
+#include "events/dewasafinder.h"
 #include "storage/reckoner.h"
 #include "texts/dewasaactivities.h"
 #include "texts/otonanname.h"

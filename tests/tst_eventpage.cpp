@@ -399,6 +399,12 @@ void tst_EventPage::catalogueSearchAndPaging()
     QTest::keyClick(pageEdit, Qt::Key_Return);
     QCOMPARE(pageEdit->text(), QStringLiteral("3"));
     QCOMPARE(cell(0, 0), QStringLiteral("21"));
+    // A refused page leaves the page shown, and the field says which.
+    pageEdit->clear();
+    QTest::keyClicks(pageEdit, QStringLiteral("-5"));
+    QTest::keyClick(pageEdit, Qt::Key_Return);
+    QCOMPARE(pageEdit->text(), QStringLiteral("3"));
+    QCOMPARE(cell(0, 0), QStringLiteral("21"));
     pageEdit->clear();
     QTest::keyClick(pageEdit, Qt::Key_Return);
     QCOMPARE(pageEdit->text(), QStringLiteral("1"));

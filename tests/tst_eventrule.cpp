@@ -116,8 +116,10 @@ void tst_EventRule::nyepiOncePerSakaYear()
     QCOMPARE(bySakaYear.size(), 20);
     QCOMPARE(bySakaYear.firstKey(), 1933);
     QCOMPARE(bySakaYear.value(1933), QDate(2011, 3, 5));
-    QCOMPARE(bySakaYear.value(1943), QDate(2021, 3, 14)); // a double day opens Kadasa
-    QCOMPARE(bySakaYear.value(1942), QDate(2020, 3, 25).addDays(-1));
+    QCOMPARE(bySakaYear.value(1943), QDate(2021, 3, 14));
+    // 24 March 2020 holds panglong 15 of Kasanga and penanggal 1 of Kadasa:
+    // Nyepi is kept the next day (published: Wednesday 25 March 2020).
+    QCOMPARE(bySakaYear.value(1942), QDate(2020, 3, 25));
     for (auto it = bySakaYear.cbegin(); it != bySakaYear.cend(); ++it) {
         const SdDate day = dayOf(it.value());
         QVERIFY(day.sasihMonth() == 10 || day.sasihMonth2() == 10);

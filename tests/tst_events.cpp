@@ -1,4 +1,4 @@
-#include "dayevents.h"
+#include "events/dayevents.h"
 #include "daysequence.h"
 #include "dbconnection.h"
 #include "event.h"
@@ -58,6 +58,16 @@ QList<qint64> idsFallingOn(const QList<Event> &events, const SdDate &day)
     for (const Event &e : events)
         if (e.fallsOn(day))
             ids.append(e.id());
+    return ids;
+}
+
+// The IDs of a day's events, ascending (the summary lists them by kind).
+QList<qint64> idsOf(const DaySummary &summary)
+{
+    QList<qint64> ids;
+    for (const DayEventItem &item : summary.items())
+        ids.append(item.event.id());
+    std::sort(ids.begin(), ids.end());
     return ids;
 }
 
@@ -258,12 +268,15 @@ void tst_Events::nyepiOncePerSakaYear()
     QStringList dates;
     for (const SweptDay &swept : std::as_const(m_sweep)) {
         const SdDate &day = swept.day;
-        const bool penanggal1 = (day.sasihDay() == 1 && day.isPenanggal())
-            || (day.sasihDay2() == 1 && day.isPenanggal2());
-        const bool kadasa = day.sasihMonth() == 10 || day.sasihMonth2() == 10;
-        // The rule and the day's own lunar numbers agree in both directions;
-        // panglong 1 of Kadasa does not count.
-        QCOMPARE(swept.ids.contains(NyepiId), penanggal1 && kadasa);
+        const EventDay kept(day);
+        bool penanggal1Kadasa = false;
+        for (int i = 0; i < kept.lunarDayCount; ++i) {
+            const LunarDay &lunar = kept.lunarDays[i];
+            penanggal1Kadasa |= lunar.number == 1 && lunar.penanggal && lunar.month == 10;
+        }
+        // The rule and the lunar days the day is kept as agree in both
+        // directions; panglong 1 of Kadasa does not count.
+        QCOMPARE(swept.ids.contains(NyepiId), penanggal1Kadasa);
         if (swept.ids.contains(NyepiId)) {
             sakaYears.append(day.sasihYear());
             dates.append(day.date().toString(Qt::ISODate));
@@ -311,9 +324,9 @@ void tst_Events::dayQueryIsComplete()
     }
 }
 
-// DayEvents rules rows out by their criteria before fallsOn(); over a run
-// of days (stepped by DaySequence) it keeps exactly the rows fallsOn()
-// accepts, in ID order, for the defaults and for added rows of every kind.
+// DayEvents looks at the rows its index files under the day's pins; over a
+// run of days (stepped by DaySequence) it keeps exactly the rows fallsOn()
+// accepts, for the defaults and for added rows of every kind.
 void tst_Events::runOfDaysKeepsEveryFallingRow()
 {
     const auto added = [](const QString &nama, const std::function<void(Event &)> &criteria) {
@@ -744,13 +757,18 @@ void tst_Events::monthList()
     const QDate first(year, month, 1);
     for (QDate d = first; d.month() == month; d = d.addDays(1)) {
         const SdDate day = dayOf(d);
-        for (const Event &e : all)
-            if (e.fallsOn(day))
-                expected.append({QStringLiteral("%1 %2 %3")
-                                     .arg(d.day())
-                                     .arg(QLocale().monthName(month))
-                                     .arg(year),
-                                 expandPlaceholders(e.nama(), day), e.id()});
+        // A day lists its rerainan, then memos, then normal events.
+        for (int tipe : {Event::Rerainan, Event::Memo, Event::Normal}) {
+            for (const Event &e : all) {
+                int lunarMonth = -1;
+                if (e.tipeEvent() == tipe && e.fallsOn(EventDay(day), &lunarMonth))
+                    expected.append({QStringLiteral("%1 %2 %3")
+                                         .arg(d.day())
+                                         .arg(QLocale().monthName(month))
+                                         .arg(year),
+                                     expandPlaceholders(e.nama(), day, lunarMonth), e.id()});
+            }
+        }
     }
 
     QCOMPARE(model.rowCount(), int(expected.size()));

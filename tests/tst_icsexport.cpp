@@ -283,19 +283,20 @@ void tst_IcsExport::oneDayEntryADay()
         QCOMPARE(perDay.value(d), 1);
 
     // Buda Kliwon Dungulan 2011-07-06 is penanggal 6 of Kasa, Saka 1933;
-    // 2020-03-24 joins panglong 15 of Kasanga and penanggal 1 of Kadasa, 1942.
+    // 2020-03-24 joins panglong 15 of Kasanga and penanggal 1 of Kadasa; the
+    // year turns the next day, on Nyepi.
     const QList<Entry> galungan = parse(
         exported(QDate(2011, 7, 6), QDate(2011, 7, 6), IcsExport::Scope::OwnEvents, true));
     QCOMPARE(galungan.size(), 1);
     QCOMPARE(galungan.first().summary,
              QStringLiteral("Buda Kliwon Dungulan, Penanggal 6 Sasih Kasa \u00c7aka 1933"));
-    bool nyepi = false;
+    bool tawur = false;
     for (const Entry &entry : entries)
         if (entry.uid == "day-20200324@sundrela-rididiri")
-            nyepi = entry.summary
+            tawur = entry.summary
                 == QStringLiteral("Anggara Wage Pahang, Panglong 15/Penanggal 1 Sasih Kadasa "
-                                  "\u00c7aka 1942");
-    QVERIFY(nyepi);
+                                  "\u00c7aka 1941");
+    QVERIFY(tawur);
 }
 
 void tst_IcsExport::progressAndStop()

@@ -35,11 +35,12 @@ struct YearDigest
 
 // The lunar fields of every day outside the span, one Gregorian year a row,
 // as the reckoning gave them before the two years were mended (see
-// lunarLine() for what is hashed).
+// lunarLine() for what is hashed); in the six years whose tilem of Kasanga
+// also holds penanggal 1 of Kadasa, that tilem keeps the old Saka year.
 // clang-format off
 constexpr std::array<YearDigest, 191> DigestsBefore = {{
     {1900, "dbdd1ee2b0f7664a"},
-    {1901, "c0d08b93a199c40a"},
+    {1901, "e953c441df3f4063"}, // the tilem before Nyepi is the old Saka year
     {1902, "2b496cbc82c6720e"},
     {1903, "ec46055dc06eb379"},
     {1904, "73718fc3d4d163e8"},
@@ -83,7 +84,7 @@ constexpr std::array<YearDigest, 191> DigestsBefore = {{
     {1942, "aef7295799203194"},
     {1943, "884846da2f286617"},
     {1944, "c5417b32b1a18475"},
-    {1945, "b7a1453884e9f39d"},
+    {1945, "04a4dcf72b195896"}, // the tilem before Nyepi is the old Saka year
     {1946, "0e6131f342ed259f"},
     {1947, "5c9077ca10af7001"},
     {1948, "8e78e04a47046f82"},
@@ -114,7 +115,7 @@ constexpr std::array<YearDigest, 191> DigestsBefore = {{
     {1973, "d42f594b498d806b"},
     {1974, "f474e4219c7a24d5"},
     {1975, "f758a046500f4d8b"},
-    {1976, "92eddb1127eb17d7"},
+    {1976, "fe0d94c95eb54231"}, // the tilem before Nyepi is the old Saka year
     {1977, "4ecb8171a16b1aed"},
     {1978, "3e608a431bc97715"},
     {1979, "b7a53189d17eb2e7"},
@@ -127,7 +128,7 @@ constexpr std::array<YearDigest, 191> DigestsBefore = {{
     {1986, "5e654838e5885b7c"},
     {1987, "e04c59b8e82f65bb"},
     {1988, "405b9e7640060f78"},
-    {1989, "df201a27d4205d37"},
+    {1989, "6ad33aea12e6fb35"}, // the tilem before Nyepi is the old Saka year
     {1990, "6056d356fb112608"},
     {1991, "f5984cd9f18d00e1"},
     {1992, "84fec015e2d993e8"},
@@ -148,7 +149,7 @@ constexpr std::array<YearDigest, 191> DigestsBefore = {{
     {2017, "6014bb82c40a4d6a"},
     {2018, "966ff77ee06d6dd5"},
     {2019, "065b6e10f52ee358"},
-    {2020, "5093a7c3ee020482"},
+    {2020, "708e2e35167ea2fa"}, // the tilem before Nyepi is the old Saka year
     {2021, "7104b461c32aaec9"},
     {2022, "3adb29904636c7e0"},
     {2023, "49da21c2486bb146"},
@@ -192,7 +193,7 @@ constexpr std::array<YearDigest, 191> DigestsBefore = {{
     {2061, "7d7f1aa7c81b7b92"},
     {2062, "110e1b36f878665e"},
     {2063, "f832155f1d1a7ad7"},
-    {2064, "f5974ae2550b615f"},
+    {2064, "11197576e0931005"}, // the tilem before Nyepi is the old Saka year
     {2065, "4f22cfdb923296b6"},
     {2066, "3642159354d8edd7"},
     {2067, "ffd40b6df051178f"},

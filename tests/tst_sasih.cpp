@@ -112,9 +112,10 @@ void tst_Sasih::workedDays_data()
         << Lunar{1, P, 0, P, 1, -1, 1933};
     QTest::newRow("2011-10-11 purnama double day") << "2011" << QDate(2011, 10, 11)
         << Lunar{14, P, 15, P, 4, -1, 1933};
-    // 2020: the year turns on the double day that opens Kadasa.
-    QTest::newRow("2020-03-24 tilem and new year") << "2020" << QDate(2020, 3, 24)
-        << Lunar{15, L, 1, P, 9, 10, 1942};
+    // 2020: the tilem that also holds penanggal 1 of Kadasa is still Saka
+    // 1941 (Tawur Agung Kesanga, 24 March); the year turns on Nyepi, 25 March.
+    QTest::newRow("2020-03-24 tilem before the new year") << "2020" << QDate(2020, 3, 24)
+        << Lunar{15, L, 1, P, 9, 10, 1941};
     QTest::newRow("2020-03-25 Kadasa 2") << "2020" << QDate(2020, 3, 25)
         << Lunar{2, P, 0, P, 10, -1, 1942};
     // One lunar day is dropped at 1 January 2000, from either side; the month

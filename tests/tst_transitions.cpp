@@ -29,6 +29,7 @@ private slots:
     void stackWithOnePageIgnoresClicks();
     void stackCyclesThroughPages();
     void doubleClickGoesBack();
+    void showPageEndsARunningSlide();
 
 private:
     static AnimatedStackedWidget *makeStack(QWidget *window, int pages);
@@ -146,6 +147,23 @@ void tst_Transitions::doubleClickGoesBack()
     press(stack, QEvent::MouseButtonDblClick);
     QTRY_COMPARE_WITH_TIMEOUT(stack->currentIndex(), 2, 2000);
     QTRY_COMPARE_WITH_TIMEOUT(stack->pos(), QPoint(0, 0), 2000);
+}
+
+// The detail page opens on its first inner page even when it was left while
+// a slide ran: the slide's end must not turn the page again.
+void tst_Transitions::showPageEndsARunningSlide()
+{
+    QWidget window;
+    AnimatedStackedWidget *stack = makeStack(&window, 3);
+    press(stack);
+    QTest::qWait(100);
+    QCOMPARE(stack->currentIndex(), 0); // still sliding out
+    stack->showPage(0);
+    QCOMPARE(stack->currentIndex(), 0);
+    QCOMPARE(stack->pos(), QPoint(0, 0));
+    QTest::qWait(1200); // past both halves of the slide
+    QCOMPARE(stack->currentIndex(), 0);
+    QCOMPARE(stack->pos(), QPoint(0, 0));
 }
 
 QTEST_MAIN(tst_Transitions)

@@ -56,3 +56,13 @@ void AnimatedStackedWidget::animator1Finished()
     animator2->setEasingCurve(QEasingCurve::Linear);
     animator2->start();
 }
+
+void AnimatedStackedWidget::showPage(int index)
+{
+    animator1->stop();
+    animator2->stop();
+    nextPage = nullptr;
+    leavingPage = nullptr;
+    move(0, y());
+    setCurrentIndex(index);
+}

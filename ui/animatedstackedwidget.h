@@ -16,6 +16,9 @@ public:
 
     // The same slide a click starts, aimed at the page at `index`.
     void slideTo(int index);
+    // The page at `index` at once, ending a slide still running (whose end
+    // would otherwise turn the page again).
+    void showPage(int index);
 
 protected:
     void mousePressEvent(QMouseEvent *e) override;

@@ -1,7 +1,7 @@
 #include "ui/calendar.h"
 #include "ui/caridewasapage.h"
 
-#include "events/holydays.h"
+#include "events/eventstore.h"
 #include "storage/datafolder.h"
 #include "storage/dbconnection.h"
 #include "storage/reckoner.h"
@@ -29,11 +29,16 @@
 #include <QMessageBox>
 #include <QNetworkProxyFactory>
 #include <QStackedWidget>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 namespace {
 
 constexpr int TitleBarHeight = 20;
+// The size the grid's and the header's fonts are made for: below it week
+// names are cut, a cell's icons run into its day number and the texts of
+// neighbouring cells meet.
+constexpr QSize DefaultSize(529, 563);
 constexpr int ClockTickMs = 10000;
 
 // clang-format off
@@ -114,6 +119,11 @@ Calendar::Calendar(QWidget *parent)
     connect(eventPage, &EventPage::editEvent, eventAddEdit, &EventAddEdit::initEditEvent);
     connect(eventPage, &EventPage::editEvent, this, &Calendar::toggleEventAddEditPage);
     connectCariDewasa();
+    // After the pages' own refresh: the grid's pivots are the shown year's.
+    connect(&EventStore::instance(), &EventStore::changed, this, [this] {
+        updateDisplay();
+        refreshTodayInTray();
+    });
 
     // From the tray, and Ctrl+E in the window.
     exportAction = new QAction(tr("Ekspor iCalendar..."), this);
@@ -137,6 +147,7 @@ Calendar::Calendar(QWidget *parent)
     addAction(calDav->action());
 
     setWindowTitle("Sundrela Rididiri");
+    setMinimumSize(DefaultSize);
     setWindowIcon(QIcon(":/AppIcon.png"));
     setFocusPolicy(Qt::StrongFocus);
 
@@ -498,11 +509,12 @@ QString Calendar::trayToolTip() const
 
 void Calendar::refreshTodayInTray()
 {
-    todayHolyDays = holyDayNames(Reckoner::day(today));
+    todayHolyDays = EventStore::instance().eventsOf(Reckoner::day(today)).holyDayNames();
 
     QStringList lines{QStringLiteral("Sundrela Rididiri"), QLocale().toString(today, QLocale::LongFormat)};
     lines += todayHolyDays;
-    trayIcon->setToolTip(lines.join('\n'));
+    // Names are data: the tip is rich text only where we made it so.
+    trayIcon->setToolTip(Qt::convertFromPlainText(lines.join('\n'), Qt::WhiteSpaceNormal));
 }
 
 void Calendar::announceHolyDays()
@@ -515,14 +527,15 @@ void Calendar::announceHolyDays()
     if (settings.value("Calendar/lastReminder").toString() == todayText)
         return;
     settings.setValue("Calendar/lastReminder", todayText);
-    trayIcon->showMessage(tr("Hari ini"), todayHolyDays.join('\n'), QSystemTrayIcon::Information, 10000);
+    trayIcon->showMessage(tr("Hari ini"), Qt::convertFromPlainText(todayHolyDays.join('\n'), Qt::WhiteSpaceNormal),
+                          QSystemTrayIcon::Information, 10000);
     emit holyDaysAnnounced(todayHolyDays);
 }
 
 void Calendar::loadWindowSettings()
 {
     Settings settings(settingsFilePath());
-    restoreSize(settings.value("Calendar/Size", QSize(529, 563)).toSize());
+    restoreSize(settings.value("Calendar/Size", DefaultSize).toSize().expandedTo(DefaultSize));
     restorePosition(settings.value("Calendar/Position", QPoint(40, 40)).toPoint());
 }
 

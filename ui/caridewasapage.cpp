@@ -6,7 +6,7 @@
 #include "engine/dewasa.h"
 #include "engine/otonan.h"
 #include "eventrecord/event.h"
-#include "events/holydays.h"
+#include "events/eventstore.h"
 #include "storage/dbconnection.h"
 #include "storage/reckoner.h"
 #include "texts/descriptions.h"
@@ -395,7 +395,7 @@ void CariDewasaPage::showAdvice()
     QString html = QStringLiteral("<b>%1</b> &mdash; %2<br>")
                        .arg(longDate(f.day.date()),
                             otonanName(f.day.saptaWara(), f.day.pancaWara(), f.day.wuku()).toHtmlEscaped());
-    const QStringList holy = holyDayNames(dayAt(f.day.date()));
+    const QStringList holy = EventStore::instance().eventsOf(dayAt(f.day.date())).holyDayNames();
     if (!holy.isEmpty())
         html += tr("Hari raya: %1").arg(holy.join(QStringLiteral(", ")).toHtmlEscaped()) + QStringLiteral("<br>");
     for (int item : f.good)
@@ -484,7 +484,7 @@ void CariDewasaPage::saveOtonan()
         m_name->setFocus();
         return;
     }
-    if (!DbConnection::saveEvent(otonanEvent(name, dayAt(m_birth->date())))) {
+    if (!EventStore::instance().save(otonanEvent(name, dayAt(m_birth->date())))) {
         m_otonanStatus->setText(tr("Event tidak dapat disimpan ke database."));
         return;
     }

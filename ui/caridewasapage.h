@@ -8,7 +8,7 @@
 #include "ui/page.h"
 
 #include "engine/sddate.h"
-#include "storage/dewasafinder.h"
+#include "events/dewasafinder.h"
 
 #include <QDate>
 #include <QList>

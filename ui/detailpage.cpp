@@ -4,16 +4,16 @@
 #include "button.h"
 #include "ui/caridewasapage.h"
 #include "dayattributes.h"
-#include "dbconnection.h"
 #include "descriptions.h"
 #include "detailtexts.h"
-#include "event.h"
 #include "labeldetail.h"
 #include "names.h"
 #include "pagehost.h"
 #include "pagetabs.h"
-#include "placeholders.h"
 #include "storage/reckoner.h"
+
+#include "events/dayevents.h"
+#include "events/eventstore.h"
 
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -242,6 +242,10 @@ DetailPage::DetailPage(QWidget *parent, PageHost *host)
     connect(m_nextButton, &Button::clicked, this, &DetailPage::gotoNextDate);
     connect(m_prevButton, &Button::clicked, this, &DetailPage::gotoPrevDate);
     connect(this, &Page::mouseDoubleClicked, this, &DetailPage::onMouseDoubleClicked);
+    connect(&EventStore::instance(), &EventStore::changed, this, [this] {
+        if (m_day.date().isValid())
+            showDay(m_day.date());
+    });
 
     scaleFonts();
 }
@@ -365,46 +369,13 @@ void DetailPage::showDate(const SdDate &day)
 
 void DetailPage::showEvents()
 {
-    QString normal = tr("<b>Normal Event:</b><br>");
-    QString memo = tr("<b>Memo:</b><br>");
-    QString rerainan = tr("<b>Rerainan/Hari Raya:</b><br>");
-    const QList<Event> candidates = DbConnection::eventsOfDay(m_day);
-    for (const Event &event : candidates) {
-        if (!event.fallsOn(m_day))
-            continue;
-        const QString line = QStringLiteral("- ") + expandPlaceholders(event.nama(), m_day)
-                             + QStringLiteral("<br>");
-        switch (event.tipeEvent()) {
-        case Event::Normal:
-            m_marks.normalEvent = true;
-            normal += line;
-            break;
-        case Event::Memo:
-            m_marks.memo = true;
-            memo += line;
-            break;
-        case Event::Rerainan:
-            m_marks.rerainan = true;
-            rerainan += line;
-            break;
-        default:
-            break;
-        }
-        if (event.tipeLibur() == Event::LiburLokal)
-            m_marks.localHoliday = true;
-        else if (event.tipeLibur() == Event::LiburNasional)
-            m_marks.nationalHoliday = true;
-    }
-
-    QString toolTip;
-    if (m_marks.rerainan)
-        toolTip += rerainan;
-    if (m_marks.memo)
-        toolTip += memo;
-    if (m_marks.normalEvent)
-        toolTip += normal;
-    toolTip.chop(4); // the last "<br>"
-    m_dayNumber->setToolTip(toolTip);
+    const DaySummary summary = EventStore::instance().eventsOf(m_day);
+    m_marks.normalEvent = summary.hasNormalEvent();
+    m_marks.memo = summary.hasMemo();
+    m_marks.rerainan = summary.hasRerainan();
+    m_marks.localHoliday = summary.hasLocalHoliday();
+    m_marks.nationalHoliday = summary.hasNationalHoliday();
+    m_dayNumber->setToolTip(summary.toolTip());
     m_dayNumber->setText(QString::number(m_day.date().day())
                          + (m_marks.normalEvent ? QStringLiteral(".") : QString()));
 }
@@ -459,7 +430,7 @@ void DetailPage::showTexts()
 
 void DetailPage::resetToFirstSubPage()
 {
-    m_stack->setCurrentIndex(0);
+    m_stack->showPage(0);
 }
 
 void DetailPage::showSubPage(int index)

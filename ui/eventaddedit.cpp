@@ -18,6 +18,8 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
+
+#include "events/eventstore.h"
 #include <QPushButton>
 #include <QShortcut>
 #include <QSpacerItem>
@@ -426,7 +428,7 @@ void EventAddEdit::save()
         return;
     }
     const Event event = eventFromForm();
-    saving->start([event](bool *locked) { return DbConnection::saveEvent(event, locked); });
+    saving->start([event](bool *locked) { return EventStore::instance().save(event, locked); });
 }
 
 void EventAddEdit::setWaiting(bool on)

@@ -16,7 +16,7 @@ class TextEdit;
 
 // The form in which the user creates an event or edits a stored one: one
 // control per criterion, an empty choice meaning "any". It is filled by one
-// of the init slots, stores through DbConnection::saveEvent and returns to
+// of the init slots, stores through EventStore::save and returns to
 // the page that opened it.
 class EventAddEdit : public QWidget
 {

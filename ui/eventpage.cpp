@@ -21,6 +21,9 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
+
+#include "events/eventstore.h"
+#include "ui/plainmessage.h"
 #include <QPushButton>
 #include <QShortcut>
 #include <QTableView>
@@ -232,6 +235,11 @@ void EventPage::connectControls()
     connect(searchButton, &QPushButton::clicked, this, &EventPage::doSearch);
     connect(eventModel, &QAbstractItemModel::modelReset, this, &EventPage::fitColumns);
     connect(confModel, &QAbstractItemModel::modelReset, this, &EventPage::fitColumns);
+    // A save or delete anywhere shows at once in the list this page holds.
+    connect(&EventStore::instance(), &EventStore::changed, this, [this] {
+        if (mode == CatalogMode || parentDate.date().isValid())
+            refresh();
+    });
 
     // Keys: Insert or Ctrl+N adds, Delete on the list deletes (Enter on a
     // row edits through activated; Escape: keyPressEvent).
@@ -417,14 +425,15 @@ void EventPage::deleteSelectedEvent()
     // The list may be refilled while the question is open.
     const QString nama = event->nama();
     const qint64 id = event->id();
-    const auto answer = QMessageBox::question(this, tr("Konfirmasi"), tr("Hapus event '%1' ini?").arg(nama),
-                                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    const auto answer = plainMessage(this, QMessageBox::Question, tr("Konfirmasi"),
+                                     tr("Hapus event '%1' ini?").arg(nama),
+                                     QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer != QMessageBox::Yes)
         return;
-    if (DbConnection::deleteEvent(id))
-        refresh();
-    else
-        QMessageBox::critical(this, tr("Error"), tr("Error saat menghapus event: '%1'").arg(nama), QMessageBox::Ok);
+    // The store's change signal refreshes this page, the grid and the tray.
+    if (!EventStore::instance().remove(id))
+        plainMessage(this, QMessageBox::Critical, tr("Error"), tr("Error saat menghapus event: '%1'").arg(nama),
+                     QMessageBox::Ok);
 }
 
 void EventPage::doSearch()
@@ -448,6 +457,8 @@ void EventPage::goToPage()
     bool isNumber = false;
     const int page = pageEdit->text().toInt(&isNumber);
     confModel->goToPage(isNumber ? page : 1);
+    // A page below 1 is refused without a page change: show the current one.
+    pageEdit->setText(QString::number(confModel->currentPage()));
 }
 
 void EventPage::updatePaging(int currentPage, int maxPage)

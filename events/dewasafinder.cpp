@@ -1,8 +1,8 @@
-#include "storage/dewasafinder.h"
+#include "events/dewasafinder.h"
 
 #include "engine/dewasa.h"
 #include "eventrecord/event.h"
-#include "storage/dayevents.h"
+#include "events/dayevents.h"
 #include "storage/daysequence.h"
 #include "texts/dewasaactivities.h"
 #include "texts/names.h"
@@ -13,11 +13,8 @@ namespace {
 
 bool holdsHolyDay(DayEvents &events, const SdDate &day)
 {
-    const QList<Event> list = events.of(day);
-    return std::any_of(list.cbegin(), list.cend(), [](const Event &event) {
-        return event.tipeEvent() == Event::Rerainan || event.tipeLibur() == Event::LiburLokal
-            || event.tipeLibur() == Event::LiburNasional;
-    });
+    const DaySummary summary = events.of(day);
+    return summary.hasRerainan() || summary.hasLocalHoliday() || summary.hasNationalHoliday();
 }
 
 } // namespace
