@@ -2,12 +2,12 @@
 // database, then the calendar window and the event loop until the tray's
 // quit.
 
-#include "messageboxreporter.h"
-#include "qttranslation.h"
-#include "singleinstance.h"
+#include "app/messageboxreporter.h"
+#include "app/qttranslation.h"
+#include "app/singleinstance.h"
 
-#include <calendar.h>
-#include <dbconnection.h>
+#include "ui/calendar.h"
+#include "storage/dbconnection.h"
 #include "storage/lockwait.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <reporter.h>
+#include "storage/reporter.h"
 
 // Shows what the lower layers report as modal message boxes with no parent.
 class MessageBoxReporter : public Reporter

@@ -5,8 +5,8 @@
 #include "caldav/caldavaccount.h"
 #include "caldav/caldavpublisher.h"
 #include "caldav/davclient.h"
-#include "radicaleserver.h"
-#include "userevents.h"
+#include "tests/support/radicaleserver.h"
+#include "bench/userevents.h"
 
 #include <QSignalSpy>
 

@@ -3,13 +3,13 @@
 // month-wide items, events) as one JSON line a day, and the base fields (the
 // reckoning alone: date, Pawukon day, wuku, wewaran and lunar date codes).
 
-#include "benchhome.h"
+#include "bench/benchhome.h"
 #include "events/dayevents.h"
-#include "dayfields.h"
-#include "dayoutput.h"
-#include "daysequence.h"
-#include "dewasa.h"
-#include "icsexport.h"
+#include "cli/dayfields.h"
+#include "cli/dayoutput.h"
+#include "storage/daysequence.h"
+#include "engine/dewasa.h"
+#include "export/icsexport.h"
 
 #include <QBuffer>
 

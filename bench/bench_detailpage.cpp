@@ -2,9 +2,9 @@
 // the dewasa items with the two month-wide tests and the texts, on a page
 // of the default window's size.
 
-#include "benchhome.h"
-#include "detailpage.h"
-#include "idlehost.h"
+#include "bench/benchhome.h"
+#include "ui/detailpage.h"
+#include "bench/idlehost.h"
 #include "storage/reckoner.h"
 
 #include <benchmark/benchmark.h>

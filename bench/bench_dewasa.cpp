@@ -1,9 +1,9 @@
 // The cost of the dewasa list of one day, and of the two month-wide tests
 // that the detail page runs beside it. Days come from their year's pivots,
 // as the pages build them.
-#include "dewasa.h"
-#include "pivots.h"
-#include "sddate.h"
+#include "engine/dewasa.h"
+#include "tests/support/pivots.h"
+#include "engine/sddate.h"
 
 #include <benchmark/benchmark.h>
 

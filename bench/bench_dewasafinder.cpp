@@ -2,7 +2,7 @@
 // and `dewasa find` run it: every day reckoned, its items judged, and (with
 // the holy-day filter) the events read once. The pivots of the years are
 // stored on the first run, outside the timing.
-#include "benchhome.h"
+#include "bench/benchhome.h"
 
 #include "events/dewasafinder.h"
 #include "texts/dewasaactivities.h"

@@ -1,7 +1,7 @@
 // Reckons every day of one Gregorian year from that year's pivots, as the
 // pages do, and reports the cost per day.
-#include "pivots.h"
-#include "sddate.h"
+#include "tests/support/pivots.h"
+#include "engine/sddate.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,9 +3,9 @@
 // catalogue search (one page and its count), with the default rows and with
 // 10,000 stored events.
 
-#include "eventpage.h"
-#include "idlehost.h"
-#include "userevents.h"
+#include "ui/eventpage.h"
+#include "bench/idlehost.h"
+#include "bench/userevents.h"
 
 #include <QLineEdit>
 

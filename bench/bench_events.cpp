@@ -2,9 +2,9 @@
 // for every day and candidate), a day, and a catalogue page: with the default
 // rows and with 10,000 stored events.
 
-#include "userevents.h"
-#include "eventconftablemodel.h"
-#include "eventtablemodel.h"
+#include "bench/userevents.h"
+#include "ui/eventconftablemodel.h"
+#include "ui/eventtablemodel.h"
 
 #include <benchmark/benchmark.h>
 

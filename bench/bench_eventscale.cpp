@@ -2,13 +2,13 @@
 // alone), one day as `sundrela-cli day --json` writes it, and a year of
 // iCalendar entries as `sundrela-cli ics` writes them.
 
-#include "userevents.h"
+#include "bench/userevents.h"
 
-#include "dayfields.h"
-#include "daysequence.h"
-#include "dewasa.h"
+#include "cli/dayfields.h"
+#include "storage/daysequence.h"
+#include "engine/dewasa.h"
 #include "events/dayevents.h"
-#include "icsexport.h"
+#include "export/icsexport.h"
 #include "storage/reckoner.h"
 
 #include <QBuffer>

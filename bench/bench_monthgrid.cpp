@@ -2,9 +2,9 @@
 // find in the indexed rows, with the default rows and with 10,000 and 100,000
 // stored events.
 
-#include "userevents.h"
+#include "bench/userevents.h"
 
-#include <daystable.h>
+#include "ui/daystable.h"
 
 
 #include <benchmark/benchmark.h>

@@ -2,7 +2,7 @@
 // and one month painted into a page-sized image, with the default rows and
 // with 10,000 stored events.
 
-#include "userevents.h"
+#include "bench/userevents.h"
 
 #include "print/calendarprint.h"
 #include "print/monthgrid.h"

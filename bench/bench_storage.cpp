@@ -1,9 +1,9 @@
 // First start (schema, default rows and their generation), year loads from
 // the pivot tables, and the per-day reckoning the command-line tool does.
 
-#include "benchhome.h"
-#include "pivotgeneration.h"
-#include "sddate.h"
+#include "bench/benchhome.h"
+#include "storage/pivotgeneration.h"
+#include "engine/sddate.h"
 
 #include <QTemporaryDir>
 

@@ -2,7 +2,7 @@
 
 // The database benchmarks run in temporary home folders, never the user's.
 
-#include "temphome.h"
+#include "tests/support/temphome.h"
 
 #include <QTemporaryDir>
 

@@ -1,2 +1,1 @@
 sd_add_bench(bench_dewasafinder QT_MAIN LIBS sd_events sd_storage sd_texts sd_engine Qt6::Sql)
-target_include_directories(bench_dewasafinder PRIVATE ${CMAKE_SOURCE_DIR}/tests/support)

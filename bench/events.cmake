@@ -1,2 +1,1 @@
 sd_add_bench(bench_events QT_MAIN LIBS sd_ui sd_events sd_storage sd_eventrecord Qt6::Sql)
-target_include_directories(bench_events PRIVATE ${CMAKE_SOURCE_DIR}/tests/support)

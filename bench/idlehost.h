@@ -3,7 +3,7 @@
 // A window for the page benchmarks: the page only reports back to it, and
 // nothing is timed there.
 
-#include <pagehost.h>
+#include "ui/pagehost.h"
 
 #include <QWidget>
 

@@ -4,7 +4,7 @@
 // figures with a user's full calendar, extra events of the three kinds, with
 // the pivots of 2024 loaded.
 
-#include "benchhome.h"
+#include "bench/benchhome.h"
 
 #include <QRandomGenerator>
 

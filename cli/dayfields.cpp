@@ -1,13 +1,13 @@
-#include "dayfields.h"
+#include "cli/dayfields.h"
 
 #include "cli/visibletext.h"
 
-#include "dayattributes.h"
-#include "dewasa.h"
-#include "names.h"
-#include "pivotgeneration.h"
-#include "placeholders.h"
-#include "sddate.h"
+#include "engine/dayattributes.h"
+#include "engine/dewasa.h"
+#include "texts/names.h"
+#include "storage/pivotgeneration.h"
+#include "eventrecord/placeholders.h"
+#include "engine/sddate.h"
 
 #include <algorithm>
 #include <array>

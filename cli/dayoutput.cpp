@@ -1,6 +1,6 @@
-#include "dayoutput.h"
+#include "cli/dayoutput.h"
 
-#include "dayfields.h"
+#include "cli/dayfields.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "pdf.h"
+#include "cli/pdf.h"
 
 #include "print/calendarprint.h"
 #include "storage/dbconnection.h"

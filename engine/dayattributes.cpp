@@ -1,6 +1,6 @@
-#include "dayattributes.h"
+#include "engine/dayattributes.h"
 
-#include "sddate.h"
+#include "engine/sddate.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
-#include "dewasa.h"
+#include "engine/dewasa.h"
 
-#include "sddate.h"
+#include "engine/sddate.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "sddate.h"
+#include "engine/sddate.h"
 
 #include <array>
 #include <climits>

@@ -1,6 +1,6 @@
-#include "event.h"
+#include "eventrecord/event.h"
 
-#include "sddate.h"
+#include "engine/sddate.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
-#include "placeholders.h"
+#include "eventrecord/placeholders.h"
 
-#include "names.h"
-#include "sddate.h"
+#include "texts/names.h"
+#include "engine/sddate.h"
 
 #include <array>
 

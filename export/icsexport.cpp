@@ -1,10 +1,10 @@
-#include "icsexport.h"
+#include "export/icsexport.h"
 
 #include "events/dayevents.h"
-#include "daysequence.h"
-#include "event.h"
-#include "placeholders.h"
-#include "sddate.h"
+#include "storage/daysequence.h"
+#include "eventrecord/event.h"
+#include "eventrecord/placeholders.h"
+#include "engine/sddate.h"
 
 #include <QFile>
 #include <QIODevice>

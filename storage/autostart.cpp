@@ -1,5 +1,5 @@
-#include "autostart.h"
-#include "reporter.h"
+#include "storage/autostart.h"
+#include "storage/reporter.h"
 
 #include <QCoreApplication>
 #include <QDir>

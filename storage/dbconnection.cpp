@@ -1,12 +1,12 @@
-#include "dbconnection.h"
+#include "storage/dbconnection.h"
 
-#include "datafolder.h"
+#include "storage/datafolder.h"
 #include "storage/databaseheader.h"
 #include "storage/lockwait.h"
-#include "reporter.h"
+#include "storage/reporter.h"
 #include "storage/pivotupgrade.h"
-#include "schema.h"
-#include "writetransaction.h"
+#include "storage/schema.h"
+#include "storage/writetransaction.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

@@ -5,7 +5,7 @@
 // a database) runs on it. The first use makes the folder and, on the very
 // first run, the tables and default rows. Failures go to the Reporter.
 
-#include "event.h"
+#include "eventrecord/event.h"
 
 #include <QCoreApplication>
 #include <QList>

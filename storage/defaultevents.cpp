@@ -1,4 +1,4 @@
-#include "defaultevents.h"
+#include "storage/defaultevents.h"
 
 #include <algorithm>
 

@@ -3,12 +3,12 @@
 // criterion). The statement texts are kept exactly as the file has always
 // been queried.
 
-#include "dbconnection.h"
+#include "storage/dbconnection.h"
 
-#include "reporter.h"
+#include "storage/reporter.h"
 #include "storage/daysequence.h"
 #include "storage/lockwait.h"
-#include "sddate.h"
+#include "engine/sddate.h"
 
 #include <QDate>
 #include <QSqlError>

@@ -1,4 +1,4 @@
-#include "reporter.h"
+#include "storage/reporter.h"
 
 #include <QTextStream>
 

@@ -1,7 +1,7 @@
-#include "schema.h"
+#include "storage/schema.h"
 
-#include "defaultevents.h"
-#include "pivotgeneration.h"
+#include "storage/defaultevents.h"
+#include "storage/pivotgeneration.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>

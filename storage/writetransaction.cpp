@@ -1,4 +1,4 @@
-#include "writetransaction.h"
+#include "storage/writetransaction.h"
 
 #include "storage/lockwait.h"
 

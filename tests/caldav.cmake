@@ -2,7 +2,6 @@
 # by python3-caldav and libical; the command line's failure path too.
 if(TARGET sd_caldav AND TARGET sundrela-cli)
     sd_add_test(tst_caldav LIBS sd_caldav sd_export sd_storage Qt6::Network Qt6::Sql PkgConfig::LIBICAL)
-    target_include_directories(tst_caldav PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/support ${CMAKE_SOURCE_DIR})
     target_compile_definitions(tst_caldav PRIVATE
         SD_CLI_PATH="$<TARGET_FILE:sundrela-cli>"
         SD_CALDAV_CLIENT="${CMAKE_CURRENT_SOURCE_DIR}/support/caldav_client.py")
@@ -11,6 +10,5 @@ if(TARGET sd_caldav AND TARGET sundrela-cli)
 endif()
 if(TARGET sd_ui AND TARGET sd_caldav)
     sd_add_test(tst_caldavdialog LIBS sd_ui sd_caldav Qt6::Network Qt6::Widgets)
-    target_include_directories(tst_caldavdialog PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/support ${CMAKE_SOURCE_DIR})
     set_tests_properties(tst_caldavdialog PROPERTIES TIMEOUT 600)
 endif()

@@ -1,4 +1,3 @@
 # The day detail page over a temporary home's database: header, events'
 # marks, the three inner pages and the steps between days.
 sd_add_test(tst_detailpage LIBS sd_ui SOURCES support/recordinghost.h)
-target_include_directories(tst_detailpage PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/support)

@@ -2,13 +2,10 @@
 # plain sweep of the days, the otonan.
 sd_add_test(tst_dewasaactivities LIBS sd_texts)
 sd_add_test(tst_dewasafinder LIBS sd_events sd_storage sd_texts sd_engine Qt6::Sql)
-target_include_directories(tst_dewasafinder PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/support)
 if(TARGET sundrela-cli)
     sd_add_test(tst_dewasacli LIBS sd_events sd_storage sd_texts sd_engine Qt6::Sql)
-    target_include_directories(tst_dewasacli PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/support)
     target_compile_definitions(tst_dewasacli PRIVATE SD_CLI_PATH="$<TARGET_FILE:sundrela-cli>")
     add_dependencies(tst_dewasacli sundrela-cli)
 endif()
 # The page in the window, offscreen.
 sd_add_test(tst_caridewasa LIBS sd_ui)
-target_include_directories(tst_caridewasa PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/support)

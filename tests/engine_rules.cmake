@@ -1,4 +1,3 @@
 # Day attributes and the dewasa rules of the engine.
 sd_add_test(tst_attributes LIBS sd_engine sd_texts)
 sd_add_test(tst_dewasa LIBS sd_engine)
-target_include_directories(tst_dewasa PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/support)

@@ -2,9 +2,7 @@
 # dialog of the window.
 if(TARGET sd_export)
     sd_add_test(tst_icsexport LIBS sd_export sd_storage Qt6::Sql PkgConfig::LIBICAL)
-    target_include_directories(tst_icsexport PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/support)
 endif()
 if(TARGET sd_ui AND TARGET sd_export)
     sd_add_test(tst_icsexportdialog LIBS sd_ui sd_export sd_storage Qt6::Widgets)
-    target_include_directories(tst_icsexportdialog PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/support)
 endif()

@@ -3,12 +3,9 @@
 # database. One test per way in: the storage library, the window offscreen,
 # the command line through its process.
 sd_add_test(tst_storagefaults LIBS sd_storage sd_engine Qt6::Sql)
-target_include_directories(tst_storagefaults PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/support)
 sd_add_test(tst_windowfaults LIBS sd_ui sd_shell Qt6::Sql SOURCES support/recordinghost.h)
-target_include_directories(tst_windowfaults PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/support)
 if(TARGET sundrela-cli)
     sd_add_test(tst_clifaults LIBS Qt6::Core Qt6::Sql PkgConfig::LIBICAL)
     target_compile_definitions(tst_clifaults PRIVATE SD_CLI_PATH="$<TARGET_FILE:sundrela-cli>")
     add_dependencies(tst_clifaults sundrela-cli)
-    target_include_directories(tst_clifaults PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/support)
 endif()

@@ -2,7 +2,6 @@
 # mended, brought up to date or, read-only, read as they are.
 if(TARGET sundrela-cli)
     sd_add_test(tst_pivotupgrade LIBS sd_storage sd_engine Qt6::Sql)
-    target_include_directories(tst_pivotupgrade PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/support)
     target_compile_definitions(tst_pivotupgrade PRIVATE SD_CLI_PATH="$<TARGET_FILE:sundrela-cli>")
     add_dependencies(tst_pivotupgrade sundrela-cli)
 endif()

@@ -2,8 +2,6 @@
 # command-line reckoner is checked by running it.
 sd_add_test(tst_storage LIBS sd_storage sd_engine Qt6::Sql)
 sd_add_test(tst_pivots LIBS sd_storage sd_engine Qt6::Sql)
-target_include_directories(tst_storage PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/support)
-target_include_directories(tst_pivots PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/support)
 if(TARGET sundrela-cli)
     sd_add_test(tst_cli LIBS Qt6::Core Qt6::Sql)
     target_compile_definitions(tst_cli PRIVATE SD_CLI_PATH="$<TARGET_FILE:sundrela-cli>")
@@ -12,5 +10,4 @@ endif()
 if(TARGET sd_cli)
     # The day output of a long run against days built one by one.
     sd_add_test(tst_dayoutput LIBS sd_cli Qt6::Sql)
-    target_include_directories(tst_dayoutput PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/support)
 endif()

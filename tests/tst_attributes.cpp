@@ -1,6 +1,6 @@
-#include "dayattributes.h"
-#include "names.h"
-#include "sddate.h"
+#include "engine/dayattributes.h"
+#include "texts/names.h"
+#include "engine/sddate.h"
 
 #include <QTest>
 

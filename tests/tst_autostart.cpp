@@ -1,9 +1,9 @@
 // Starting with the session: the entry in the XDG autostart folder and the
 // checkable tray-menu action that writes, removes and shows it.
 
-#include "autostart.h"
-#include "gadget.h"
-#include "recordingreporter.h"
+#include "storage/autostart.h"
+#include "ui/gadget.h"
+#include "tests/support/recordingreporter.h"
 
 #include <QAction>
 #include <QApplication>

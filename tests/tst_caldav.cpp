@@ -11,8 +11,8 @@
 #include "export/icsexport.h"
 #include "storage/datafolder.h"
 #include "storage/dbconnection.h"
-#include "radicaleserver.h"
-#include "temphome.h"
+#include "tests/support/radicaleserver.h"
+#include "tests/support/temphome.h"
 
 #include <QBuffer>
 #include <QJsonDocument>

@@ -9,8 +9,8 @@
 #include "ui/caldavdialog.h"
 #include "ui/caldavlink.h"
 #include "ui/calendar.h"
-#include "radicaleserver.h"
-#include "temphome.h"
+#include "tests/support/radicaleserver.h"
+#include "tests/support/temphome.h"
 
 #include <QAction>
 #include <QDialogButtonBox>

@@ -1,17 +1,17 @@
-#include "button.h"
-#include "calendar.h"
-#include "calendarblock.h"
-#include "daystable.h"
-#include "eventaddedit.h"
-#include "eventpage.h"
-#include "giftpage.h"
-#include "icsexportdialog.h"
-#include "modalbox.h"
-#include "mouse.h"
-#include "temphome.h"
+#include "ui/button.h"
+#include "ui/calendar.h"
+#include "ui/calendarblock.h"
+#include "ui/daystable.h"
+#include "ui/eventaddedit.h"
+#include "ui/eventpage.h"
+#include "ui/giftpage.h"
+#include "ui/icsexportdialog.h"
+#include "tests/support/modalbox.h"
+#include "tests/support/mouse.h"
+#include "tests/support/temphome.h"
 
-#include <datafolder.h>
-#include <settings.h>
+#include "storage/datafolder.h"
+#include "storage/settings.h"
 #include "storage/reckoner.h"
 
 #include <QAction>

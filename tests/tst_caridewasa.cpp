@@ -2,7 +2,7 @@
 // temporary home: searching, opening a day, adding an event on it, the
 // detail page's links, and the otonan saved as an event.
 
-#include "homedatabase.h"
+#include "tests/support/homedatabase.h"
 
 #include "ui/calendar.h"
 #include "ui/caridewasapage.h"

@@ -5,7 +5,7 @@
 
 #include <climits>
 
-#include "descriptions.h"
+#include "texts/descriptions.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "lockholder.h"
+#include "tests/support/lockholder.h"
 
 #include <libical/ical.h>
 

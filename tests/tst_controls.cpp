@@ -1,12 +1,12 @@
-#include "button.h"
-#include "labeldetail.h"
-#include "mouse.h"
-#include "page.h"
-#include "pagehost.h"
-#include "shrinkingbutton.h"
-#include "token.h"
+#include "ui/button.h"
+#include "ui/labeldetail.h"
+#include "tests/support/mouse.h"
+#include "ui/page.h"
+#include "ui/pagehost.h"
+#include "ui/shrinkingbutton.h"
+#include "ui/token.h"
 
-#include <sddate.h>
+#include "engine/sddate.h"
 
 #include <QFile>
 #include <QHBoxLayout>

@@ -1,10 +1,10 @@
 #include "events/dayevents.h"
-#include "dayfields.h"
-#include "daysequence.h"
-#include "dbconnection.h"
-#include "dewasa.h"
-#include "recordingreporter.h"
-#include "temphome.h"
+#include "cli/dayfields.h"
+#include "storage/daysequence.h"
+#include "storage/dbconnection.h"
+#include "engine/dewasa.h"
+#include "tests/support/recordingreporter.h"
+#include "tests/support/temphome.h"
 #include "storage/reckoner.h"
 
 #include <QJsonDocument>

@@ -1,5 +1,5 @@
-#include "descriptions.h"
-#include "keytables.h"
+#include "texts/descriptions.h"
+#include "tests/support/keytables.h"
 
 #include <QList>
 #include <QSet>

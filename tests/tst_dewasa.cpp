@@ -1,6 +1,6 @@
-#include "dewasa.h"
-#include "pivots.h"
-#include "sddate.h"
+#include "engine/dewasa.h"
+#include "tests/support/pivots.h"
+#include "engine/sddate.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 // `sundrela-cli dewasa ...` and `otonan`, run as a user runs them, against
 // the table and the finder they print.
 
-#include "homedatabase.h"
+#include "tests/support/homedatabase.h"
 
 #include "events/dewasafinder.h"
 #include "texts/dewasaactivities.h"

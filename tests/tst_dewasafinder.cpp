@@ -2,7 +2,7 @@
 // own and its items judged by the activity table directly; the otonan
 // dates of a birth.
 
-#include "homedatabase.h"
+#include "tests/support/homedatabase.h"
 
 #include "engine/dewasa.h"
 #include "engine/otonan.h"

@@ -1,7 +1,7 @@
-#include "event.h"
-#include "pivots.h"
-#include "placeholders.h"
-#include "sddate.h"
+#include "eventrecord/event.h"
+#include "tests/support/pivots.h"
+#include "eventrecord/placeholders.h"
+#include "engine/sddate.h"
 
 #include <QTest>
 

@@ -1,11 +1,11 @@
 // The gadget window on a real X display with a tray host (run-under-x.sh).
 
-#include "gadget.h"
-#include "mouse.h"
-#include "settings.h"
-#include "shrinkingbutton.h"
+#include "ui/gadget.h"
+#include "tests/support/mouse.h"
+#include "storage/settings.h"
+#include "ui/shrinkingbutton.h"
 
-#include <datafolder.h>
+#include "storage/datafolder.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,14 +1,14 @@
 // The donation page: offline and online opening, the browser plugin loaded
 // only on first use, and a program that does not link the browser engine.
 
-#include "button.h"
-#include "calendar.h"
-#include "giftpage.h"
-#include "mouse.h"
-#include "temphome.h"
+#include "ui/button.h"
+#include "ui/calendar.h"
+#include "ui/giftpage.h"
+#include "tests/support/mouse.h"
+#include "tests/support/temphome.h"
 
-#include <datafolder.h>
-#include <settings.h>
+#include "storage/datafolder.h"
+#include "storage/settings.h"
 
 #include <QAbstractButton>
 #include <QApplication>

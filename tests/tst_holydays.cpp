@@ -2,12 +2,12 @@
 // place (index, pre-selection, plain rule agree), checked against published
 // dates and over every day 1900..2100.
 
-#include "daysequence.h"
-#include "dbconnection.h"
+#include "storage/daysequence.h"
+#include "storage/dbconnection.h"
 #include "events/dayevents.h"
 #include "events/eventindex.h"
-#include "homedatabase.h"
-#include "names.h"
+#include "tests/support/homedatabase.h"
+#include "texts/names.h"
 #include "storage/reckoner.h"
 
 #include <QRandomGenerator>

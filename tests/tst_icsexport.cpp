@@ -1,8 +1,8 @@
-#include "dbconnection.h"
-#include "event.h"
-#include "icsexport.h"
-#include "recordingreporter.h"
-#include "temphome.h"
+#include "storage/dbconnection.h"
+#include "eventrecord/event.h"
+#include "export/icsexport.h"
+#include "tests/support/recordingreporter.h"
+#include "tests/support/temphome.h"
 #include "storage/reckoner.h"
 
 #include <QBuffer>

@@ -1,8 +1,8 @@
-#include "dbconnection.h"
-#include "icsexport.h"
-#include "icsexportdialog.h"
-#include "recordingreporter.h"
-#include "temphome.h"
+#include "storage/dbconnection.h"
+#include "export/icsexport.h"
+#include "ui/icsexportdialog.h"
+#include "tests/support/recordingreporter.h"
+#include "tests/support/temphome.h"
 
 #include <QBuffer>
 #include <QDialogButtonBox>

@@ -1,12 +1,12 @@
-#include "calendarblock.h"
-#include "daystable.h"
-#include "mouse.h"
-#include "recordinghost.h"
-#include "temphome.h"
+#include "ui/calendarblock.h"
+#include "ui/daystable.h"
+#include "tests/support/mouse.h"
+#include "tests/support/recordinghost.h"
+#include "tests/support/temphome.h"
 
-#include <dbconnection.h>
-#include <event.h>
-#include <names.h>
+#include "storage/dbconnection.h"
+#include "eventrecord/event.h"
+#include "texts/names.h"
 #include "storage/reckoner.h"
 
 #include <QTemporaryDir>

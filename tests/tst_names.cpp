@@ -1,5 +1,5 @@
-#include "keytables.h"
-#include "names.h"
+#include "tests/support/keytables.h"
+#include "texts/names.h"
 
 #include <QList>
 #include <QSet>

@@ -1,4 +1,4 @@
-#include "recordingreporter.h"
+#include "tests/support/recordingreporter.h"
 #include "storage/daysequence.h"
 #include "storage/dbconnection.h"
 #include "storage/pivotgeneration.h"

@@ -1,5 +1,5 @@
-#include "homedatabase.h"
-#include "sqlscalar.h"
+#include "tests/support/homedatabase.h"
+#include "tests/support/sqlscalar.h"
 
 #include "storage/pivotupgrade.h"
 #include "storage/reckoner.h"

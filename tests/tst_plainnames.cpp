@@ -3,12 +3,12 @@
 // question) the text a user sees is the name itself, markup and all. And a
 // save from the event form shows in the grid at once, without navigating.
 
-#include "calendar.h"
-#include "calendarblock.h"
-#include "daystable.h"
-#include "eventaddedit.h"
-#include "eventpage.h"
-#include "temphome.h"
+#include "ui/calendar.h"
+#include "ui/calendarblock.h"
+#include "ui/daystable.h"
+#include "ui/eventaddedit.h"
+#include "ui/eventpage.h"
+#include "tests/support/temphome.h"
 
 #include "events/eventstore.h"
 

@@ -2,8 +2,8 @@
 #include "ui/calendarblock.h"
 #include "ui/calendarprinting.h"
 #include "ui/daystable.h"
-#include "recordinghost.h"
-#include "temphome.h"
+#include "tests/support/recordinghost.h"
+#include "tests/support/temphome.h"
 
 #include "print/calendarprint.h"
 #include "print/monthgrid.h"

@@ -2,7 +2,7 @@
 // standard buttons and the file dialog speak Indonesian, elsewhere they stay
 // as Qt has them.
 
-#include "qttranslation.h"
+#include "app/qttranslation.h"
 
 #include <QAbstractButton>
 #include <QApplication>

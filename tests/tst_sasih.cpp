@@ -1,5 +1,5 @@
-#include "pivots.h"
-#include "sddate.h"
+#include "tests/support/pivots.h"
+#include "engine/sddate.h"
 
 #include <QTest>
 

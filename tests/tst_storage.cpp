@@ -1,7 +1,7 @@
-#include "dbconnection.h"
-#include "recordingreporter.h"
-#include "sqlscalar.h"
-#include "temphome.h"
+#include "storage/dbconnection.h"
+#include "tests/support/recordingreporter.h"
+#include "tests/support/sqlscalar.h"
+#include "tests/support/temphome.h"
 #include "storage/reckoner.h"
 
 #include <QCryptographicHash>

@@ -1,9 +1,9 @@
-#include "dbconnection.h"
-#include "event.h"
-#include "recordingreporter.h"
-#include "idrows.h"
-#include "sqlscalar.h"
-#include "temphome.h"
+#include "storage/dbconnection.h"
+#include "eventrecord/event.h"
+#include "tests/support/recordingreporter.h"
+#include "tests/support/idrows.h"
+#include "tests/support/sqlscalar.h"
+#include "tests/support/temphome.h"
 #include "storage/reckoner.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "animatedstackedwidget.h"
-#include "faderwidget.h"
-#include "mouse.h"
+#include "ui/animatedstackedwidget.h"
+#include "ui/faderwidget.h"
+#include "tests/support/mouse.h"
 
 #include <QLabel>
 #include <QPointer>

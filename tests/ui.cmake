@@ -1,8 +1,6 @@
 # Widget behaviour offscreen.
 sd_add_test(tst_controls LIBS sd_ui)
 sd_add_test(tst_transitions LIBS sd_ui)
-target_include_directories(tst_controls PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/support)
-target_include_directories(tst_transitions PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/support)
 sd_add_test(tst_settings LIBS sd_storage)
 
 # What needs a real tray, a real window or several processes runs on a
@@ -22,7 +20,6 @@ endfunction()
 
 add_executable(tst_gadget tst_gadget.cpp)
 target_link_libraries(tst_gadget PRIVATE Qt6::Test sd_ui)
-target_include_directories(tst_gadget PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/support)
 sd_add_x_test(tst_gadget EXE tst_gadget)
 
 add_executable(tst_startup tst_startup.cpp)

@@ -1,7 +1,7 @@
 // Long character texts: zodiac personality, wuku character and lintang
 // fortune. Shown as rich text in the tool tips of the day detail page.
 
-#include "descriptions.h"
+#include "texts/descriptions.h"
 
 #include <cstddef>
 #include <iterator>

@@ -1,4 +1,4 @@
-#include "descriptions.h"
+#include "texts/descriptions.h"
 
 #include <iterator>
 

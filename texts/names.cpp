@@ -1,4 +1,4 @@
-#include "names.h"
+#include "texts/names.h"
 
 #include <QtGlobal>
 

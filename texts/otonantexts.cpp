@@ -2,7 +2,7 @@
 // the panca wara and the sapta wara of the birth day, and the mantra said
 // over them. The texts are shown as rich text.
 
-#include "descriptions.h"
+#include "texts/descriptions.h"
 
 #include <cstddef>
 

@@ -2,7 +2,7 @@
 // tool tips of its attribute labels. They are shown as rich text, hence the
 // "<br>" breaks.
 
-#include "descriptions.h"
+#include "texts/descriptions.h"
 
 #include <QtGlobal>
 

@@ -2,7 +2,7 @@
 // the wewaran labels on the day detail page. Keyed like the name tables: the
 // cycle, then the urip of the value (Dadi of the sanga wara is 18).
 
-#include "descriptions.h"
+#include "texts/descriptions.h"
 
 namespace {
 

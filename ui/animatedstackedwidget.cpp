@@ -1,4 +1,4 @@
-#include "animatedstackedwidget.h"
+#include "ui/animatedstackedwidget.h"
 
 #include <QMouseEvent>
 #include <QPropertyAnimation>

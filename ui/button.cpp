@@ -1,4 +1,4 @@
-#include "button.h"
+#include "ui/button.h"
 
 #include <QLinearGradient>
 #include <QMouseEvent>

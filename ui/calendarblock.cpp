@@ -1,4 +1,4 @@
-#include "calendarblock.h"
+#include "ui/calendarblock.h"
 
 #include <QMouseEvent>
 

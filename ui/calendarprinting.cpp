@@ -1,4 +1,4 @@
-#include "calendarprinting.h"
+#include "ui/calendarprinting.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
-#include "daystable.h"
+#include "ui/daystable.h"
 
-#include "calendarblock.h"
-#include "pagehost.h"
+#include "ui/calendarblock.h"
+#include "ui/pagehost.h"
 
 #include "print/monthgridpainter.h"
 

@@ -4,8 +4,8 @@
 // marks, and three inner pages (the wewaran and the derived attributes, the
 // ala ayuning dewasa, the Baya Oton texts) that slide into one another.
 
-#include "page.h"
-#include "sddate.h"
+#include "ui/page.h"
+#include "engine/sddate.h"
 
 #include <QList>
 #include <QPixmap>

@@ -1,9 +1,9 @@
-#include "detailtexts.h"
+#include "ui/detailtexts.h"
 
-#include "descriptions.h"
-#include "dewasa.h"
-#include "names.h"
-#include "sddate.h"
+#include "texts/descriptions.h"
+#include "engine/dewasa.h"
+#include "texts/names.h"
+#include "engine/sddate.h"
 
 #include <QCoreApplication>
 

@@ -1,11 +1,11 @@
-#include "eventaddedit.h"
+#include "ui/eventaddedit.h"
 
-#include "dbconnection.h"
-#include "event.h"
-#include "names.h"
-#include "pagehost.h"
-#include "sddate.h"
-#include "textedit.h"
+#include "storage/dbconnection.h"
+#include "eventrecord/event.h"
+#include "texts/names.h"
+#include "ui/pagehost.h"
+#include "engine/sddate.h"
+#include "ui/textedit.h"
 #include "ui/retryingwrite.h"
 
 #include <QComboBox>

@@ -1,7 +1,7 @@
-#include "eventconftablemodel.h"
+#include "ui/eventconftablemodel.h"
 
-#include "dbconnection.h"
-#include "eventrowstyle.h"
+#include "storage/dbconnection.h"
+#include "ui/eventrowstyle.h"
 
 EventConfTableModel::EventConfTableModel(QObject *parent)
     : QAbstractTableModel(parent)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "event.h"
+#include "eventrecord/event.h"
 
 #include <QAbstractTableModel>
 #include <QList>

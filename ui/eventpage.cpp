@@ -1,11 +1,11 @@
-#include "eventpage.h"
+#include "ui/eventpage.h"
 
-#include "button.h"
-#include "dbconnection.h"
-#include "event.h"
-#include "eventconftablemodel.h"
-#include "eventtablemodel.h"
-#include "pagehost.h"
+#include "ui/button.h"
+#include "storage/dbconnection.h"
+#include "eventrecord/event.h"
+#include "ui/eventconftablemodel.h"
+#include "ui/eventtablemodel.h"
+#include "ui/pagehost.h"
 #include "storage/reckoner.h"
 #include "ui/monthnavigator.h"
 

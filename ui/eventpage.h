@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sddate.h"
+#include "engine/sddate.h"
 
 #include <QWidget>
 

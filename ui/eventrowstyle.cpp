@@ -1,6 +1,6 @@
-#include "eventrowstyle.h"
+#include "ui/eventrowstyle.h"
 
-#include "event.h"
+#include "eventrecord/event.h"
 
 #include <QColor>
 #include <QFont>

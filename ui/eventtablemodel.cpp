@@ -1,8 +1,8 @@
-#include "eventtablemodel.h"
+#include "ui/eventtablemodel.h"
 
 #include "events/eventstore.h"
-#include "eventrowstyle.h"
-#include "placeholders.h"
+#include "ui/eventrowstyle.h"
+#include "eventrecord/placeholders.h"
 #include "storage/reckoner.h"
 
 #include <QDate>

@@ -3,7 +3,7 @@
 #include "eventrecord/event.h"
 
 class DaySummary;
-#include "sddate.h"
+#include "engine/sddate.h"
 
 #include <QAbstractTableModel>
 #include <QHash>

@@ -1,4 +1,4 @@
-#include "faderwidget.h"
+#include "ui/faderwidget.h"
 
 #include <QPainter>
 #include <QTimeLine>

@@ -1,9 +1,9 @@
-#include "gadget.h"
+#include "ui/gadget.h"
 
-#include <settings.h>
-#include "shrinkingbutton.h"
+#include "storage/settings.h"
+#include "ui/shrinkingbutton.h"
 
-#include <datafolder.h>
+#include "storage/datafolder.h"
 
 #include <QAction>
 #include <QCloseEvent>

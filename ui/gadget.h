@@ -5,7 +5,7 @@
 // its bottom-right corner, that fades in and out and lives on in the system
 // tray (hide slides it off the bottom of the screen, show slides it back).
 
-#include <autostart.h>
+#include "storage/autostart.h"
 
 #include <QColor>
 #include <QList>

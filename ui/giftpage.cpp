@@ -1,11 +1,11 @@
-#include "giftpage.h"
+#include "ui/giftpage.h"
 
-#include "button.h"
-#include "onlinecheck.h"
-#include "webviewfactory.h"
+#include "ui/button.h"
+#include "ui/onlinecheck.h"
+#include "ui/webviewfactory.h"
 
-#include <datafolder.h>
-#include <settings.h>
+#include "storage/datafolder.h"
+#include "storage/settings.h"
 
 #include <QCoreApplication>
 #include <QDir>

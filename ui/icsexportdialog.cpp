@@ -1,4 +1,4 @@
-#include "icsexportdialog.h"
+#include "ui/icsexportdialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>

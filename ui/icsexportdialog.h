@@ -6,7 +6,7 @@
 // accepted once the file is written. A failure is shown in the dialog,
 // which stays open for another try.
 
-#include "icsexport.h"
+#include "export/icsexport.h"
 
 #include <QDialog>
 

@@ -1,4 +1,4 @@
-#include "labeldetail.h"
+#include "ui/labeldetail.h"
 
 #include <QEvent>
 #include <QLinearGradient>

@@ -1,4 +1,4 @@
-#include "onlinecheck.h"
+#include "ui/onlinecheck.h"
 
 #include <QNetworkInformation>
 #include <QNetworkInterface>

@@ -1,7 +1,7 @@
-#include "pagetabs.h"
+#include "ui/pagetabs.h"
 
-#include "animatedstackedwidget.h"
-#include "button.h"
+#include "ui/animatedstackedwidget.h"
+#include "ui/button.h"
 
 #include <QFontMetrics>
 #include <QHBoxLayout>

@@ -1,4 +1,4 @@
-#include "shrinkingbutton.h"
+#include "ui/shrinkingbutton.h"
 
 #include <QEvent>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "button.h"
+#include "ui/button.h"
 
 // A small title-bar button whose image shrinks under the mouse instead of
 // lighting up.

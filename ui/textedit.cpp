@@ -1,4 +1,4 @@
-#include "textedit.h"
+#include "ui/textedit.h"
 
 #include <QKeyEvent>
 #include <QTextCursor>

@@ -1,4 +1,4 @@
-#include "token.h"
+#include "ui/token.h"
 
 #include <QMouseEvent>
 #include <QPainter>

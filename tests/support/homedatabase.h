@@ -3,8 +3,8 @@
 // Widget tests over the database: a fresh one in a temporary home for the
 // whole test case, with the lower layers' reports recorded instead of shown.
 
-#include "recordingreporter.h"
-#include "temphome.h"
+#include "tests/support/recordingreporter.h"
+#include "tests/support/temphome.h"
 
 #include <QTemporaryDir>
 

@@ -3,7 +3,7 @@
 // Event rows with IDs of their own, as another program or an import may
 // store them (any 64-bit value), on the open database.
 
-#include "sqlscalar.h"
+#include "tests/support/sqlscalar.h"
 
 #include <QSqlQuery>
 #include <QString>

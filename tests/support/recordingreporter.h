@@ -3,7 +3,7 @@
 // Keeps what the lower layers report instead of showing it, so a test can
 // check each failure's severity, title and text.
 
-#include "reporter.h"
+#include "storage/reporter.h"
 
 #include <QList>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "webengineviewfactory.h"
+#include "ui/webview/webengineviewfactory.h"
 
 #include <QCoreApplication>
 #include <QOpenGLContext>
