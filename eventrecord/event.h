@@ -39,6 +39,11 @@ struct EventDay
     int lunarDayCount;                    // 1 or 2
 };
 
+// The ID of an event not stored yet: saving it inserts a row.
+namespace eventId {
+constexpr qint64 None = -1;
+}
+
 class Event
 {
 public:
@@ -50,6 +55,7 @@ public:
 
     qint64 id() const { return m_id; }
     void setId(qint64 id) { m_id = id; }
+    bool isStored() const { return m_id != eventId::None; }
     QString nama() const { return m_nama; }
     void setNama(const QString &nama) { m_nama = nama; }
     QString deskripsi() const { return m_deskripsi; }
@@ -101,7 +107,7 @@ public:
     static QString preselection(const QList<EventDay> &days);
 
 private:
-    qint64 m_id = Unset;
+    qint64 m_id = eventId::None;
     QString m_nama;
     QString m_deskripsi;
     int m_tipeEvent = Unset;

@@ -159,7 +159,7 @@ int DbConnection::searchPageCount(const QString &text, int pageSize)
 
 bool DbConnection::saveEvent(const Event &event, bool *locked)
 {
-    const bool insert = event.id() == Event::Unset;
+    const bool insert = !event.isStored();
     QSqlQuery query;
     query.prepare(QLatin1String(insert ? InsertEvent : UpdateEvent));
     // clang-format off

@@ -251,7 +251,7 @@ void tst_EventAddEdit::createFromMonthOrCatalogue()
     SdDate galungan = galunganIn(2024);
     form->initCreateEvent(galungan, showMode, caller);
     QCOMPARE(title(), QStringLiteral("Tambah Event"));
-    QCOMPARE(form->editedId(), qint64(-1));
+    QCOMPARE(form->editedId(), eventId::None);
     QCOMPARE(combo("bulanMasehiCombo")->currentData().toInt(), 2);
     QCOMPARE(edit("tahunMasehiEdit")->text(), QStringLiteral("2024"));
     QVERIFY(edit("namaEdit")->text().isEmpty());
@@ -357,7 +357,7 @@ void tst_EventAddEdit::panglongTilemRoundTrip()
     QCOMPARE(storedEvent(stored.id()).tipeCaka(), 2);
 
     form->initCreateEvent(caller);
-    QCOMPARE(form->editedId(), qint64(-1));
+    QCOMPARE(form->editedId(), eventId::None);
     QTest::keyClicks(edit("namaEdit"), QStringLiteral("Tilem baru"));
     tanggalCaka->setCurrentIndex(tanggalCaka->findText(QStringLiteral("Penanggal 15 (Purnama)")));
     clickSave();

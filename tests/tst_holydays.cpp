@@ -243,7 +243,7 @@ void tst_HolyDays::fastAndPlainRuleAgree()
     const QList<Event> added = generatedRows(90);
     QVERIFY(db.transaction());
     for (Event e : added) {
-        e.setId(Event::Unset);
+        e.setId(eventId::None);
         QVERIFY(DbConnection::saveEvent(e));
     }
     QVERIFY(db.commit());

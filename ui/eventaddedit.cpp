@@ -308,7 +308,7 @@ void EventAddEdit::initCreateEvent(QWidget *caller)
 {
     this->caller = caller;
     clearForm();
-    editId = -1;
+    editId = eventId::None;
     titleLabel->setText(tr("Tambah Event"));
 }
 
@@ -373,8 +373,7 @@ void EventAddEdit::initEditEvent(Event *event, QWidget *caller)
 Event EventAddEdit::eventFromForm() const
 {
     Event e;
-    if (editId != -1)
-        e.setId(editId);
+    e.setId(editId);
     e.setNama(namaEdit->text());
     e.setDeskripsi(deskripsiEdit->toPlainText());
     e.setTipeEvent(valueOf(tipeEventCombo));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "eventrecord/event.h"
+
 #include <QWidget>
 
 #include <array>
@@ -60,7 +62,7 @@ private:
     void setWaiting(bool on);
     void saveFinished(bool written, bool gaveUp);
 
-    qint64 editId = -1;
+    qint64 editId = eventId::None;
     QLabel *titleLabel;
     QLineEdit *namaEdit;
     TextEdit *deskripsiEdit;
