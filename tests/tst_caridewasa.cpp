@@ -116,10 +116,24 @@ void tst_CariDewasa::searchOpenAndAdd()
     QCOMPARE(window->pages()->currentWidget(), detail);
     QCOMPARE(detail->shownDay().date(), chosen);
 
-    // Back to the finder, the choice kept; "Tambah event" fills the form
-    // for that day.
-    window->returnTo(page);
+    // Escape goes back to the finder as it was left: the activity, the
+    // list and its selection.
+    QTest::keyClick(detail, Qt::Key_Escape);
+    QCOMPARE(window->pages()->currentWidget(), page);
+    QCOMPARE(combo->currentData().toInt(), activity);
+    QCOMPARE(results->topLevelItemCount(), expected.size());
     QCOMPARE(results->currentItem(), results->topLevelItem(1));
+    // The keys go to the list again: Enter reopens the day.
+    QCOMPARE(page->focusWidget(), results);
+    // So does a double-click on the detail page, after stepping a day on.
+    QTest::keyClick(results, Qt::Key_Return);
+    QCOMPARE(window->pages()->currentWidget(), detail);
+    QTest::keyClick(detail, Qt::Key_Right);
+    QTest::mouseDClick(detail, Qt::LeftButton, {}, QPoint(2, 2));
+    QCOMPARE(window->pages()->currentWidget(), page);
+    QCOMPARE(results->currentItem(), results->topLevelItem(1));
+
+    // "Tambah event" fills the form for that day.
     QTest::mouseClick(child<QPushButton>("addEvent"), Qt::LeftButton);
     auto *form = window->findChild<EventAddEdit *>();
     QCOMPARE(window->pages()->currentWidget(), form);
@@ -137,6 +151,12 @@ void tst_CariDewasa::searchOpenAndAdd()
     results->setFocus();
     QTest::keyClick(results, Qt::Key_Escape);
     QCOMPARE(window->pages()->currentIndex(), int(Calendar::MonthPage));
+    // A day opened from the month goes back to the month, at that day.
+    window->showDay(Reckoner::day(QDate(2027, 2, 10)));
+    QCOMPARE(window->pages()->currentWidget(), detail);
+    QTest::keyClick(detail, Qt::Key_Escape);
+    QCOMPARE(window->pages()->currentIndex(), int(Calendar::MonthPage));
+    QCOMPARE(window->activeDay(), QDate(2027, 2, 10));
 }
 
 void tst_CariDewasa::detailPageLinksToTheFinder()

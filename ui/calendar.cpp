@@ -331,6 +331,7 @@ void Calendar::connectCariDewasa()
     });
     connect(cariDewasaPage, &CariDewasaPage::dayChosen, this, [this](const QDate &day, bool otonan) {
         snapshotCurrentPage();
+        detailPage->setReturnPage(cariDewasaPage);
         detailPage->showSubPage(otonan ? 2 : 1);
         detailPage->showDate(Reckoner::day(day));
         pageStack->setCurrentWidget(detailPage);
@@ -378,6 +379,7 @@ void Calendar::showDay(const SdDate &day)
     if (pageStack->currentWidget() != monthPage)
         return;
     snapshotCurrentPage();
+    detailPage->setReturnPage(nullptr);
     detailPage->resetToFirstSubPage();
     detailPage->showDate(day);
     pageStack->setCurrentWidget(detailPage);
@@ -421,9 +423,13 @@ void Calendar::focusPage(QWidget *page)
 {
     // Keys go to the page now shown (its own Escape, arrows, shortcuts):
     // to the page where it takes focus, else to its first control that does.
+    // A page shown again gets its focus back where it was left.
     QWidget *target = this;
+    QWidget *last = page->focusWidget();
     if (page->focusPolicy() != Qt::NoFocus) {
         target = page;
+    } else if (last && last->isEnabled() && last->isVisibleTo(page)) {
+        target = last;
     } else {
         for (QWidget *child : page->findChildren<QWidget *>()) {
             if ((child->focusPolicy() & Qt::TabFocus) && child->isEnabled() && child->isVisibleTo(page)) {

@@ -241,7 +241,6 @@ DetailPage::DetailPage(QWidget *parent, PageHost *host)
 
     connect(m_nextButton, &Button::clicked, this, &DetailPage::gotoNextDate);
     connect(m_prevButton, &Button::clicked, this, &DetailPage::gotoPrevDate);
-    connect(this, &Page::mouseDoubleClicked, this, &DetailPage::onMouseDoubleClicked);
     connect(&EventStore::instance(), &EventStore::changed, this, [this] {
         if (m_day.date().isValid())
             showDay(m_day.date());
@@ -459,11 +458,22 @@ void DetailPage::onMouseDoubleClicked()
         m_host->setActiveDate(date);
 }
 
-void DetailPage::returnToMonth()
+void DetailPage::goBack()
 {
+    if (!m_host)
+        return;
+    if (m_returnPage) {
+        m_host->returnTo(m_returnPage);
+        return;
+    }
     onMouseDoubleClicked();
-    if (m_host)
-        m_host->showMonth();
+    m_host->showMonth();
+}
+
+void DetailPage::mouseDoubleClickEvent(QMouseEvent *)
+{
+    emit mouseDoubleClicked();
+    goBack();
 }
 
 void DetailPage::keyPressEvent(QKeyEvent *e)
@@ -476,7 +486,7 @@ void DetailPage::keyPressEvent(QKeyEvent *e)
         gotoNextDate();
         break;
     case Qt::Key_Escape:
-        returnToMonth();
+        goBack();
         break;
     default:
         Page::keyPressEvent(e);

@@ -9,6 +9,7 @@
 
 #include <QList>
 #include <QPixmap>
+#include <QPointer>
 
 class AnimatedStackedWidget;
 class Button;
@@ -39,6 +40,9 @@ public:
     void setHolidayWeekdays(const QList<int> &days);
 
     SdDate shownDay() const { return m_day; }
+    // The page Escape and a double-click go back to, as it was left (a day
+    // opened from the finder); none: the month page, at the shown day.
+    void setReturnPage(QWidget *page) { m_returnPage = page; }
     EventMarks eventMarks() const { return m_marks; }
 
 signals:
@@ -55,13 +59,14 @@ public slots:
     void showSubPage(int index);
     void gotoNextDate();
     void gotoPrevDate();
-    // Hands the shown day to the month page; Page itself then switches.
+    // Hands the shown day to the month page.
     void onMouseDoubleClicked();
 
 protected:
     void paintEvent(QPaintEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
+    void mouseDoubleClickEvent(QMouseEvent *e) override;
     void showEvent(QShowEvent *e) override;
 
 private:
@@ -77,9 +82,10 @@ private:
     void showTexts();
     void setRed(QLabel *label, bool red);
     void scaleFonts();
-    void returnToMonth();
+    void goBack();
 
     PageHost *m_host;
+    QPointer<QWidget> m_returnPage;
     SdDate m_day;
     EventMarks m_marks;
     QList<int> m_holidayWeekdays;
