@@ -50,35 +50,52 @@ QByteArray cText(QString text)
 // libical's own date values turn years after 3000 into 00000000T000000 and
 // write 0001-01-01 without VALUE=DATE; a property parsed from its text keeps
 // every date from 0001 to 9999.
-icalproperty *dateProperty(const char *name, const QDate &date)
+icalproperty *dateProperty(const char *name, const QByteArray &stamp)
 {
-    const QByteArray text =
-        QByteArray(name) + ";VALUE=DATE:" + date.toString(QStringLiteral("yyyyMMdd")).toLatin1();
-    return icalproperty_new_from_string(text.constData());
+    return icalproperty_new_from_string((QByteArray(name) + ";VALUE=DATE:" + stamp).constData());
 }
+
+struct PropertyDeleter
+{
+    void operator()(icalproperty *property) const { icalproperty_free(property); }
+};
+using Property = std::unique_ptr<icalproperty, PropertyDeleter>;
+
+// What every entry of one day shares. Parsing a date property costs more
+// than copying one, and a day may have hundreds of entries.
+struct EntryDay
+{
+    explicit EntryDay(const QDate &date)
+        : stamp(date.toString(QStringLiteral("yyyyMMdd")))
+        , start(dateProperty("DTSTART", stamp.toLatin1()))
+    {
+        // Without an end an all-day entry lasts its day (RFC 5545 3.6.1): the
+        // day after 9999-12-31 has no four-digit year.
+        const QDate next = date.addDays(1);
+        if (next.year() <= 9999)
+            end.reset(dateProperty("DTEND", next.toString(QStringLiteral("yyyyMMdd")).toLatin1()));
+    }
+
+    QString stamp;
+    Property start;
+    Property end;
+};
 
 // An all-day, transparent entry: it marks the day without making the user
 // look busy.
-Component allDayEntry(const QDate &date, const QString &uid, const QString &summary,
+Component allDayEntry(const EntryDay &day, const QString &uid, const QString &summary,
                       const icaltimetype &stamp)
 {
     Component entry(icalcomponent_new(ICAL_VEVENT_COMPONENT));
     icalcomponent_add_property(entry.get(), icalproperty_new_uid(uid.toUtf8().constData()));
     icalcomponent_add_property(entry.get(), icalproperty_new_dtstamp(stamp));
-    icalcomponent_add_property(entry.get(), dateProperty("DTSTART", date));
-    // Without an end an all-day entry lasts its day (RFC 5545 3.6.1): the day
-    // after 9999-12-31 has no four-digit year.
-    if (date.addDays(1).year() <= 9999)
-        icalcomponent_add_property(entry.get(), dateProperty("DTEND", date.addDays(1)));
+    icalcomponent_add_property(entry.get(), icalproperty_new_clone(day.start.get()));
+    if (day.end)
+        icalcomponent_add_property(entry.get(), icalproperty_new_clone(day.end.get()));
     icalcomponent_add_property(entry.get(),
                                icalproperty_new_summary(cText(summary).constData()));
     icalcomponent_add_property(entry.get(), icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
     return entry;
-}
-
-QString dayStamp(const QDate &date)
-{
-    return date.toString(QStringLiteral("yyyyMMdd"));
 }
 
 // The calendar's own lines, split around the place of its entries.
@@ -159,10 +176,11 @@ bool IcsExport::forEachEntry(const EntrySink &sink)
         if (m_progress && done % ProgressStep == 0 && !m_progress(done, total))
             return false;
         const SdDate day = days.day(date);
+        const EntryDay entryDay(date);
         if (m_dayEntries) {
             const QString uid =
-                QStringLiteral("day-%1@%2").arg(dayStamp(date), QLatin1String(UidDomain));
-            if (!sink({uid, icalText(allDayEntry(date, uid, dayEntrySummary(day), stamp).get())}))
+                QStringLiteral("day-%1@%2").arg(entryDay.stamp, QLatin1String(UidDomain));
+            if (!sink({uid, icalText(allDayEntry(entryDay, uid, dayEntrySummary(day), stamp).get())}))
                 return false;
         }
         const DaySummary summary = events.of(day);
@@ -172,8 +190,8 @@ bool IcsExport::forEachEntry(const EntrySink &sink)
             const Event &event = item.event;
             const QString uid = QStringLiteral("event-%1-%2@%3")
                                     .arg(event.id())
-                                    .arg(dayStamp(date), QLatin1String(UidDomain));
-            Component entry = allDayEntry(date, uid, item.name, stamp);
+                                    .arg(entryDay.stamp, QLatin1String(UidDomain));
+            Component entry = allDayEntry(entryDay, uid, item.name, stamp);
             const QString &description = item.description;
             if (!description.isEmpty())
                 icalcomponent_add_property(
