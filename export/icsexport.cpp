@@ -7,6 +7,7 @@
 #include "engine/sddate.h"
 
 #include <QFile>
+#include <QHash>
 #include <QIODevice>
 #include <QSaveFile>
 
@@ -50,35 +51,81 @@ QByteArray cText(QString text)
 // libical's own date values turn years after 3000 into 00000000T000000 and
 // write 0001-01-01 without VALUE=DATE; a property parsed from its text keeps
 // every date from 0001 to 9999.
-icalproperty *dateProperty(const char *name, const QDate &date)
+icalproperty *dateProperty(const char *name, const QByteArray &stamp)
 {
-    const QByteArray text =
-        QByteArray(name) + ";VALUE=DATE:" + date.toString(QStringLiteral("yyyyMMdd")).toLatin1();
-    return icalproperty_new_from_string(text.constData());
+    return icalproperty_new_from_string((QByteArray(name) + ";VALUE=DATE:" + stamp).constData());
 }
+
+// libical's text of one property, as it writes it inside a component; the
+// property is freed.
+QByteArray propertyText(icalproperty *property)
+{
+    char *text = icalproperty_as_ical_string_r(property);
+    const QByteArray bytes(text);
+    icalmemory_free_buffer(text);
+    icalproperty_free(property);
+    return bytes;
+}
+
+// The lines every entry of an export shares, written once: writing the
+// same properties for each of a few hundred thousand entries was most of
+// the time of a year's export.
+struct SharedLines
+{
+    explicit SharedLines(const icaltimetype &stamp)
+        : begin(QByteArrayLiteral("BEGIN:VEVENT\r\n"))
+        , stamp(propertyText(icalproperty_new_dtstamp(stamp)))
+        , transparent(propertyText(icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT)))
+        , end(QByteArrayLiteral("END:VEVENT\r\n"))
+    {
+    }
+
+    // One property a category: a comma inside a name stays a comma.
+    const QByteArray &category(const QString &name)
+    {
+        auto found = categories.constFind(name);
+        if (found == categories.cend())
+            found = categories.insert(
+                name, propertyText(icalproperty_new_categories(name.toUtf8().constData())));
+        return *found;
+    }
+
+    QByteArray begin;
+    QByteArray stamp;
+    QByteArray transparent;
+    QByteArray end;
+    QHash<QString, QByteArray> categories;
+};
+
+// The dates of every entry of one day.
+struct EntryDay
+{
+    explicit EntryDay(const QDate &date)
+        : stamp(date.toString(QStringLiteral("yyyyMMdd")))
+        , dates(propertyText(dateProperty("DTSTART", stamp.toLatin1())))
+    {
+        // Without an end an all-day entry lasts its day (RFC 5545 3.6.1): the
+        // day after 9999-12-31 has no four-digit year.
+        const QDate next = date.addDays(1);
+        if (next.year() <= 9999)
+            dates += propertyText(
+                dateProperty("DTEND", next.toString(QStringLiteral("yyyyMMdd")).toLatin1()));
+    }
+
+    QString stamp;
+    QByteArray dates;
+};
 
 // An all-day, transparent entry: it marks the day without making the user
-// look busy.
-Component allDayEntry(const QDate &date, const QString &uid, const QString &summary,
-                      const icaltimetype &stamp)
+// look busy. Its lines come in the order libical writes a component's.
+QByteArray allDayEntry(const SharedLines &shared, const EntryDay &day, const QString &uid,
+                       const QString &summary, const QByteArray &more = QByteArray())
 {
-    Component entry(icalcomponent_new(ICAL_VEVENT_COMPONENT));
-    icalcomponent_add_property(entry.get(), icalproperty_new_uid(uid.toUtf8().constData()));
-    icalcomponent_add_property(entry.get(), icalproperty_new_dtstamp(stamp));
-    icalcomponent_add_property(entry.get(), dateProperty("DTSTART", date));
-    // Without an end an all-day entry lasts its day (RFC 5545 3.6.1): the day
-    // after 9999-12-31 has no four-digit year.
-    if (date.addDays(1).year() <= 9999)
-        icalcomponent_add_property(entry.get(), dateProperty("DTEND", date.addDays(1)));
-    icalcomponent_add_property(entry.get(),
-                               icalproperty_new_summary(cText(summary).constData()));
-    icalcomponent_add_property(entry.get(), icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
-    return entry;
-}
-
-QString dayStamp(const QDate &date)
-{
-    return date.toString(QStringLiteral("yyyyMMdd"));
+    return shared.begin
+        + propertyText(icalproperty_new_uid(uid.toUtf8().constData()))
+        + shared.stamp + day.dates
+        + propertyText(icalproperty_new_summary(cText(summary).constData()))
+        + shared.transparent + more + shared.end;
 }
 
 // The calendar's own lines, split around the place of its entries.
@@ -150,7 +197,7 @@ bool IcsExport::includes(const DayEventItem &item) const
 
 bool IcsExport::forEachEntry(const EntrySink &sink)
 {
-    const icaltimetype stamp = icaltime_current_time_with_zone(icaltimezone_get_utc_timezone());
+    SharedLines shared(icaltime_current_time_with_zone(icaltimezone_get_utc_timezone()));
     const qint64 total = m_from.daysTo(m_to) + 1;
     DaySequence days;
     DayEvents events(days.day(m_from), m_to);
@@ -159,10 +206,11 @@ bool IcsExport::forEachEntry(const EntrySink &sink)
         if (m_progress && done % ProgressStep == 0 && !m_progress(done, total))
             return false;
         const SdDate day = days.day(date);
+        const EntryDay entryDay(date);
         if (m_dayEntries) {
             const QString uid =
-                QStringLiteral("day-%1@%2").arg(dayStamp(date), QLatin1String(UidDomain));
-            if (!sink({uid, icalText(allDayEntry(date, uid, dayEntrySummary(day), stamp).get())}))
+                QStringLiteral("day-%1@%2").arg(entryDay.stamp, QLatin1String(UidDomain));
+            if (!sink({uid, allDayEntry(shared, entryDay, uid, dayEntrySummary(day))}))
                 return false;
         }
         const DaySummary summary = events.of(day);
@@ -172,18 +220,13 @@ bool IcsExport::forEachEntry(const EntrySink &sink)
             const Event &event = item.event;
             const QString uid = QStringLiteral("event-%1-%2@%3")
                                     .arg(event.id())
-                                    .arg(dayStamp(date), QLatin1String(UidDomain));
-            Component entry = allDayEntry(date, uid, item.name, stamp);
-            const QString &description = item.description;
-            if (!description.isEmpty())
-                icalcomponent_add_property(
-                    entry.get(), icalproperty_new_description(cText(description).constData()));
-            // One property a category: a comma inside a name stays a comma.
-            for (const QString &category :
-                 {tipeEventName(event.tipeEvent()), tipeLiburName(event.tipeLibur())})
-                icalcomponent_add_property(
-                    entry.get(), icalproperty_new_categories(category.toUtf8().constData()));
-            if (!sink({uid, icalText(entry.get())}))
+                                    .arg(entryDay.stamp, QLatin1String(UidDomain));
+            QByteArray more;
+            if (!item.description.isEmpty())
+                more = propertyText(icalproperty_new_description(cText(item.description).constData()));
+            more += shared.category(tipeEventName(event.tipeEvent()));
+            more += shared.category(tipeLiburName(event.tipeLibur()));
+            if (!sink({uid, allDayEntry(shared, entryDay, uid, item.name, more)}))
                 return false;
         }
     }
