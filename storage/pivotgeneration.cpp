@@ -1,5 +1,7 @@
 #include "storage/pivotgeneration.h"
 
+#include <QSqlQuery>
+
 #include <QHash>
 
 #include <array>
@@ -142,3 +144,13 @@ QList<SasihRow> defaultSasihRows()
 }
 
 } // namespace Pivots
+
+void Pivots::bindSasihPivot(QSqlQuery &query, const SasihPivot &pivot)
+{
+    query.bindValue(QStringLiteral(":bindDay"), pivot.date.day());
+    query.bindValue(QStringLiteral(":bindMonth"), pivot.date.month());
+    query.bindValue(QStringLiteral(":bindYear"), pivot.date.year());
+    query.bindValue(QStringLiteral(":bindSasihDay"), pivot.sasihDay);
+    query.bindValue(QStringLiteral(":bindSasihMonth"), pivot.sasihMonth);
+    query.bindValue(QStringLiteral(":bindSasihYear"), pivot.sasihYear);
+}

@@ -11,6 +11,8 @@
 #include <QDate>
 #include <QList>
 
+class QSqlQuery;
+
 namespace Pivots {
 
 // The seeds of the default rows (ID 1 of each table). Both are valid pivots,
@@ -46,6 +48,10 @@ struct SasihRow
     int sasihMonth;
     int sasihYear;
 };
+
+// Binds :bindDay, :bindMonth, :bindYear and the three :bindSasih* values of
+// a Sasih pivot row, for the statements that insert or rewrite one.
+void bindSasihPivot(QSqlQuery &query, const SasihPivot &pivot);
 
 // The default rows for 1601..3000, in the order they are written.
 QList<PawukonRow> defaultPawukonRows();

@@ -41,9 +41,9 @@ int dataVersion(const QSqlDatabase &db)
 
 // The rows of the span chained down from the 2011 seed, year by year, the
 // way the default rows are made.
-QList<Pivots::SasihRow> rederivedRows()
+QList<SasihPivot> rederivedRows()
 {
-    QList<Pivots::SasihRow> rows;
+    QList<SasihPivot> rows;
     SasihPivot from = Pivots::sasihSeed();
     for (int year = from.date.year() - 1; year >= FirstRederivedYear; --year) {
         const QDate pawukon = Pivots::derivePawukonPivot(year, Pivots::pawukonSeed());
@@ -51,31 +51,26 @@ QList<Pivots::SasihRow> rederivedRows()
         if (!from.date.isValid())
             return {};
         if (year <= LastRederivedYear)
-            rows.append({-1, from.date, from.sasihDay, from.sasihMonth, from.sasihYear});
+            rows.append(from);
     }
     return rows;
 }
 
 bool writeRows(const QSqlDatabase &db, const char *statement,
-               const QList<Pivots::SasihRow> &rows)
+               const QList<SasihPivot> &rows)
 {
     QSqlQuery update(db);
     if (!update.prepare(statement))
         return false;
-    for (const Pivots::SasihRow &row : rows) {
-        update.bindValue(QStringLiteral(":bindDay"), row.date.day());
-        update.bindValue(QStringLiteral(":bindMonth"), row.date.month());
-        update.bindValue(QStringLiteral(":bindYear"), row.date.year());
-        update.bindValue(QStringLiteral(":bindSasihDay"), row.sasihDay);
-        update.bindValue(QStringLiteral(":bindSasihMonth"), row.sasihMonth);
-        update.bindValue(QStringLiteral(":bindSasihYear"), row.sasihYear);
+    for (const SasihPivot &pivot : rows) {
+        Pivots::bindSasihPivot(update, pivot);
         if (!update.exec())
             return false;
     }
     return true;
 }
 
-bool upgradeFile(const QSqlDatabase &db, const QList<Pivots::SasihRow> &rows, bool &alreadyDone)
+bool upgradeFile(const QSqlDatabase &db, const QList<SasihPivot> &rows, bool &alreadyDone)
 {
     WriteTransaction transaction(db);
     if (!transaction.isActive())
@@ -89,7 +84,7 @@ bool upgradeFile(const QSqlDatabase &db, const QList<Pivots::SasihRow> &rows, bo
         && transaction.commit();
 }
 
-bool shadowInMemory(const QSqlDatabase &db, const QList<Pivots::SasihRow> &rows)
+bool shadowInMemory(const QSqlDatabase &db, const QList<SasihPivot> &rows)
 {
     QSqlQuery query(db);
     return query.exec(TempStoreInMemory) && query.exec(ShadowSasihPivots)
@@ -108,7 +103,7 @@ Outcome bringUpToDate(const QSqlDatabase &db)
 {
     if (dataVersion(db) >= CurrentDataVersion)
         return Outcome::UpToDate;
-    const QList<Pivots::SasihRow> rows = rederivedRows();
+    const QList<SasihPivot> rows = rederivedRows();
     bool alreadyDone = false;
     if (upgradeFile(db, rows, alreadyDone))
         return alreadyDone ? Outcome::UpToDate : Outcome::Upgraded;

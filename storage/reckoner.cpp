@@ -129,12 +129,7 @@ bool insertSasihPivot(const SasihPivot &pivot)
     ++queries;
     QSqlQuery query;
     query.prepare(InsertSasihPivot);
-    query.bindValue(QStringLiteral(":bindDay"), pivot.date.day());
-    query.bindValue(QStringLiteral(":bindMonth"), pivot.date.month());
-    query.bindValue(QStringLiteral(":bindYear"), pivot.date.year());
-    query.bindValue(QStringLiteral(":bindSasihDay"), pivot.sasihDay);
-    query.bindValue(QStringLiteral(":bindSasihMonth"), pivot.sasihMonth);
-    query.bindValue(QStringLiteral(":bindSasihYear"), pivot.sasihYear);
+    Pivots::bindSasihPivot(query, pivot);
     return query.exec();
 }
 

@@ -541,7 +541,7 @@ void Calendar::announceHolyDays()
 void Calendar::loadWindowSettings()
 {
     Settings settings(settingsFilePath());
-    restoreSize(settings.value("Calendar/Size", DefaultSize).toSize().expandedTo(DefaultSize));
+    restoreSize(settings.value("Calendar/Size", DefaultSize).toSize());
     restorePosition(settings.value("Calendar/Position", QPoint(40, 40)).toPoint());
 }
 
