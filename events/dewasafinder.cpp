@@ -3,6 +3,7 @@
 #include "engine/dewasa.h"
 #include "eventrecord/event.h"
 #include "events/dayevents.h"
+#include "events/eventstore.h"
 #include "storage/daysequence.h"
 #include "texts/dewasaactivities.h"
 #include "texts/names.h"
@@ -49,7 +50,9 @@ QList<DewasaFinding> DewasaFinder::find(const QDate &from, const QDate &to) cons
         return found;
     DaySequence days;
     DewasaSequence dewasa;
-    DayEvents events; // read on the first day that asks
+    // The store's rows stay indexed between searches; only a holy-day
+    // filter needs them.
+    DayEvents events = m_holyDays == HolyDays::Any ? DayEvents() : EventStore::instance().dayEvents();
     for (QDate date = from; date <= to; date = date.addDays(1)) {
         // Every day is reckoned, also those a filter refuses: a sequence
         // steps from the day before, a gap would walk from the pivot again.
