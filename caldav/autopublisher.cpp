@@ -1,9 +1,7 @@
 #include "caldav/autopublisher.h"
 
 #include "caldav/passwordstore.h"
-#include "storage/dbconnection.h"
-
-#include <QSqlDriver>
+#include "events/eventstore.h"
 
 AutoPublisher::AutoPublisher(QObject *parent)
     : QObject(parent)
@@ -19,14 +17,7 @@ AutoPublisher::AutoPublisher(QObject *parent)
 
 void AutoPublisher::watchEvents()
 {
-    // SQLite tells of every row written on this connection, whoever wrote it.
-    QSqlDriver *driver = DbConnection::instance().driver();
-    if (!driver || !driver->subscribeToNotification(QStringLiteral("Events")))
-        return;
-    connect(driver, &QSqlDriver::notification, this, [this](const QString &table) {
-        if (table.compare(QLatin1String("Events"), Qt::CaseInsensitive) == 0)
-            publishSoon();
-    });
+    connect(&EventStore::instance(), &EventStore::changed, this, &AutoPublisher::publishSoon);
 }
 
 void AutoPublisher::startDaily()

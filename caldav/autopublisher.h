@@ -36,7 +36,7 @@ public:
     // How long changes must rest before a publish (SettleMs by default).
     void setSettleInterval(int milliseconds) { m_settle.setInterval(milliseconds); }
 
-    // Listens for saved and deleted events on the open database.
+    // Publishes again a while after events are saved or deleted.
     void watchEvents();
     // Starts the daily publish.
     void startDaily();

@@ -220,7 +220,7 @@ void tst_CalDav::deletesOnlyItsOwnGoneEntries()
     Entries onServer = serverEntries(calendar);
     QCOMPARE(onServer.size(), 3);
 
-    QVERIFY(DbConnection::deleteEvent(int(gone)));
+    QVERIFY(DbConnection::deleteEvent(gone));
     result = publish(publisher, calendar, scope, first, last);
     QVERIFY2(result.ok, qPrintable(result.error));
     QCOMPARE(result.deleted, 1);
@@ -234,7 +234,7 @@ void tst_CalDav::deletesOnlyItsOwnGoneEntries()
     QCOMPARE(result.deleted, 1);
     QCOMPARE(serverEntries(calendar),
              (Entries{{"dentist@example.org", "2027-03-09 Dentist"}}));
-    QVERIFY(DbConnection::deleteEvent(int(kept)));
+    QVERIFY(DbConnection::deleteEvent(kept));
 }
 
 void tst_CalDav::changedByAnotherClientIsFetchedAndRetriedOnce()
@@ -264,7 +264,7 @@ void tst_CalDav::changedByAnotherClientIsFetchedAndRetriedOnce()
     QCOMPARE(result.updated, 1);
     QCOMPARE(server->answered("PUT", 412), refused + 1);
     QCOMPARE(serverEntries(calendar).value(uid), QString("2027-06-12 Rapat banjar adat"));
-    QVERIFY(DbConnection::deleteEvent(int(id)));
+    QVERIFY(DbConnection::deleteEvent(id));
 }
 
 void tst_CalDav::wrongPasswordChangesNothing()

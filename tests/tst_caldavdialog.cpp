@@ -2,6 +2,7 @@
 // dialog publishes without blocking the event loop and keeps the password
 // out of the settings file; a saved event is published on its own.
 
+#include "events/eventstore.h"
 #include "caldav/autopublisher.h"
 #include "caldav/caldavaccount.h"
 #include "storage/datafolder.h"
@@ -137,7 +138,7 @@ void tst_CalDavDialog::savedEventIsPublishedOnItsOwn()
     event.setTipeLibur(Event::LiburLokal);
     event.setTanggalMasehi(QDate::currentDate().day());
     event.setBulanMasehi(QDate::currentDate().month());
-    QVERIFY(DbConnection::saveEvent(event));
+    QVERIFY(EventStore::instance().save(event));
     QVERIFY(finished.wait(120000));
     QVERIFY(finished.first().at(0).value<CalDavPublisher::Result>().ok);
     QCOMPARE(finished.first().at(1).toBool(), true);
