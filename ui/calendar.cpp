@@ -1,4 +1,5 @@
 #include "ui/calendar.h"
+#include "texts/datetext.h"
 #include "ui/caridewasapage.h"
 
 #include "events/eventstore.h"
@@ -24,7 +25,6 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
 #include <QNetworkProxyFactory>
@@ -517,7 +517,7 @@ void Calendar::refreshTodayInTray()
 {
     todayHolyDays = EventStore::instance().eventsOf(Reckoner::day(today)).holyDayNames();
 
-    QStringList lines{QStringLiteral("Sundrela Rididiri"), QLocale().toString(today, QLocale::LongFormat)};
+    QStringList lines{QStringLiteral("Sundrela Rididiri"), longDate(today)};
     lines += todayHolyDays;
     // Names are data: the tip is rich text only where we made it so.
     trayIcon->setToolTip(Qt::convertFromPlainText(lines.join('\n'), Qt::WhiteSpaceNormal));

@@ -1,4 +1,5 @@
 #include "ui/monthpage.h"
+#include "texts/datetext.h"
 
 #include "storage/reckoner.h"
 #include "ui/button.h"
@@ -7,7 +8,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLocale>
+#include <QDateTime>
 #include <QTime>
 #include <QVBoxLayout>
 
@@ -87,12 +88,8 @@ void MonthPage::showMonthOf(const QDate &active)
 
 void MonthPage::setNow(const QDate &today, const QTime &time)
 {
-    const QLocale locale;
-    m_todayButton->setText(QStringLiteral("<font size=\"4\"> &nbsp;%1, %2 %3, %4 %5&nbsp;</font>")
-                               .arg(locale.dayName(today.dayOfWeek()), locale.monthName(today.month()))
-                               .arg(today.day())
-                               .arg(today.year())
-                               .arg(time.toString(QStringLiteral("h:mm AP"))));
+    m_todayButton->setText(QStringLiteral("<font size=\"4\"> &nbsp;%1&nbsp;</font>")
+                               .arg(longDateTime(QDateTime(today, time))));
 }
 
 void MonthPage::resizeEvent(QResizeEvent *e)
