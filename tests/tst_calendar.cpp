@@ -356,7 +356,7 @@ void tst_Calendar::eventsEndToEnd()
     click(page->findChild<Button *>("backButton"));
     QCOMPARE(window->pages()->currentIndex(), int(Calendar::MonthPage));
     QVERIFY(cell()->hasNormalEventMark());
-    QCOMPARE(cell()->toolTip(), QString("<b>Normal Event:</b><br>- Rapat sekaa teruna"));
+    QCOMPARE(cell()->toolTip(), QString("<b>Acara Biasa:</b><br>- Rapat sekaa teruna"));
 
     // Edit it.
     testui::mouse(cell(), QEvent::MouseButtonDblClick, QPoint(5, 5), Qt::RightButton);
@@ -368,7 +368,7 @@ void tst_Calendar::eventsEndToEnd()
     save->click();
     QCOMPARE(table->model()->rowCount(), 1);
     click(page->findChild<Button *>("backButton"));
-    QCOMPARE(cell()->toolTip(), QString("<b>Normal Event:</b><br>- Rapat banjar"));
+    QCOMPARE(cell()->toolTip(), QString("<b>Acara Biasa:</b><br>- Rapat banjar"));
 
     // Delete it.
     testui::mouse(cell(), QEvent::MouseButtonDblClick, QPoint(5, 5), Qt::RightButton);
