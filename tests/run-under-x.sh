@@ -51,7 +51,7 @@ export XDG_RUNTIME_DIR="$work/runtime"
 export TMPDIR="$work/tmp"
 
 # -displayfd picks a free display and writes its number once it is ready.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 ${SD_SCREEN:-1280x1024}x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 pids+=($!)
 for _ in $(seq 100); do
     grep -q . "$work/display" 2>/dev/null && break

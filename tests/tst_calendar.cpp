@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QMenu>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -403,14 +405,14 @@ void tst_Calendar::exportActionOpensTheDialog()
     QCOMPARE(shownYear, 2027);
 }
 
-// Smaller than its default size the grid's texts overlap and the clock is
-// cut: neither a drag nor a stored size makes it smaller.
+// The default size is the one the fonts are made for; a smaller screen
+// makes the window smaller, down to what the resize corner can grab, and
+// a page that needs more room than it has scrolls.
 void tst_Calendar::windowKeepsAReadableSize()
 {
-    const QSize readable = window->size();
-    QCOMPARE(readable, QSize(529, 563));
-    window->resize(300, 250);
-    QCOMPARE(window->size(), readable);
+    QCOMPARE(window->size(), QSize(529, 563));
+    window->resize(300, 200);
+    QCOMPARE(window->size(), QSize(305, 225));
     window->resize(800, 700);
     QCOMPARE(window->size(), QSize(800, 700));
 
@@ -420,7 +422,17 @@ void tst_Calendar::windowKeepsAReadableSize()
         settings.setValue("Calendar/Size", QSize(200, 600));
     }
     window = std::make_unique<Calendar>();
-    QCOMPARE(window->size(), QSize(529, 600));
+    QCOMPARE(window->size(), QSize(305, 600));
+
+    // Too small for the detail page: it scrolls rather than overlaps.
+    window->resize(320, 240);
+    window->showDay(Reckoner::day(QDate(2026, 12, 13)));
+    QWidget *page = window->pages()->currentWidget();
+    auto *scroller = qobject_cast<QScrollArea *>(window->pages()->parentWidget()->parentWidget());
+    QVERIFY(scroller);
+    QVERIFY(page->minimumSizeHint().height() > scroller->viewport()->height());
+    QVERIFY(scroller->verticalScrollBar()->maximum() > 0);
+    QVERIFY(window->pages()->height() >= window->pages()->minimumSizeHint().height());
 }
 
 QTEST_MAIN(tst_Calendar)

@@ -188,15 +188,20 @@ void Gadget::present()
 
 QPoint Gadget::visiblePosition(const QPoint &pos, const QSize &size)
 {
-    // The top strip is what the user drags by: keep the position when enough
-    // of it lies on some screen to grab it.
+    // The screen that shows enough of the top strip (what the user drags by)
+    // to grab it, else the primary one; the window then lies whole on it,
+    // close button and button row included.
     const QRect strip(pos, QSize(size.width(), 24));
+    QRect area;
     for (const QScreen *screen : QGuiApplication::screens()) {
         const QRect seen = strip.intersected(screen->availableGeometry());
-        if (seen.width() >= 40 && seen.height() >= 10)
-            return pos;
+        if (seen.width() >= 40 && seen.height() >= 10) {
+            area = screen->availableGeometry();
+            break;
+        }
     }
-    const QRect area = primaryAvailable();
+    if (area.isEmpty())
+        area = primaryAvailable();
     if (area.isEmpty())
         return pos;
     const int x = qBound(area.left(), pos.x(), qMax(area.left(), area.right() + 1 - size.width()));

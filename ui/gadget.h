@@ -34,9 +34,9 @@ public:
     // Where the window rests (the last dragged-to or restored position),
     // also while it is in the tray.
     QPoint rememberedPosition() const { return rememberedPos; }
-    // Moves the window to a stored position and rests it there; a position
-    // that would leave the top strip on no screen is pulled onto the
-    // primary screen's available area.
+    // Moves the window to a stored position and rests it there, whole on
+    // the available area of the screen that shows its top strip (else the
+    // primary screen's).
     void restorePosition(const QPoint &pos);
     // Resizes the window to a stored size, kept within the primary screen's
     // available area and no smaller than the corner can grab.
