@@ -1,4 +1,5 @@
 #include "ui/animatedstackedwidget.h"
+#include "tests/support/indonesiannames.h"
 #include "ui/button.h"
 #include "engine/dayattributes.h"
 #include "storage/dbconnection.h"
@@ -341,7 +342,7 @@ void tst_DetailPage::stepsAcrossYears()
     QVERIFY(child<QLabel>("lunar")->text().contains(QStringLiteral("&Ccedil;aka %1").arg(own.sasihYear())));
     QCOMPARE(child<QLabel>("dayNumber")->text(), QString::number(expected.day()));
     QCOMPARE(child<QLabel>("monthYear")->text(),
-             QStringLiteral("%1 %2").arg(QLocale().monthName(expected.month())).arg(expected.year()));
+             QStringLiteral("%1 %2").arg(indonesianMonth(expected.month())).arg(expected.year()));
 }
 
 void tst_DetailPage::doubleDayShowsBothNumbers_data()
