@@ -6,6 +6,7 @@
 #include "ui/eventpage.h"
 #include "ui/giftpage.h"
 #include "ui/icsexportdialog.h"
+#include "ui/shrinkingbutton.h"
 #include "tests/support/modalbox.h"
 #include "tests/support/mouse.h"
 #include "tests/support/temphome.h"
@@ -48,6 +49,7 @@ private slots:
     void escapeReturnsToTheMonth();
     void trayNamesTodaysHolyDays();
     void quitStoresTheRememberedPosition();
+    void withoutTrayTheWindowHoldsTheTrayMenu();
     void windowKeepsAReadableSize();
     void eventsEndToEnd();
     void exportActionOpensTheDialog();
@@ -318,6 +320,47 @@ void tst_Calendar::quitStoresTheRememberedPosition()
     Settings settings(settingsFilePath());
     QCOMPARE(settings.value("Calendar/Position").toPoint(), rested);
     QCOMPARE(settings.value("Calendar/Size").toSize(), QSize(700, 650));
+}
+
+// The offscreen platform has no tray, like GNOME without its extension:
+// the tray's menu opens from a title-bar button and closing quits.
+void tst_Calendar::withoutTrayTheWindowHoldsTheTrayMenu()
+{
+    QVERIFY(!window->usesTray());
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    ShrinkingButton *menuButton = nullptr;
+    for (auto *button : window->findChildren<ShrinkingButton *>()) {
+        if (button->toolTip() == QLatin1String("Menu"))
+            menuButton = button;
+    }
+    QVERIFY(menuButton);
+    QVERIFY(menuButton->isVisible());
+    // Inside the window, left of the About button.
+    QVERIFY(window->rect().contains(menuButton->geometry()));
+
+    QTest::mouseClick(menuButton, Qt::LeftButton);
+    QMenu *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QStringList shown;
+    for (QAction *action : menu->actions()) {
+        if (action->isVisible() && !action->isSeparator())
+            shown += action->text();
+    }
+    for (const char *text : {"Jalankan saat login", "Publikasikan ke CalDAV", "Ekspor iCalendar...", "&Keluar"})
+        QVERIFY2(shown.contains(QLatin1String(text)), qPrintable(shown.join(" | ")));
+    // Nowhere to hide to.
+    QVERIFY2(!shown.contains("&Sembunyikan") && !shown.contains("&Tampilkan"), qPrintable(shown.join(" | ")));
+    menu->hide();
+
+    QSignalSpy quit(window.get(), &Gadget::quit);
+    window->resize(610, 590);
+    window->close();
+    QTRY_COMPARE(quit.count(), 1);
+    QVERIFY(!window->isVisible());
+    // Quit as from the tray's menu: the window's size was stored.
+    Settings settings(settingsFilePath());
+    QCOMPARE(settings.value("Calendar/Size").toSize(), QSize(610, 590));
 }
 
 // A user's event from the grid to the form and back: its mark and tool tip
