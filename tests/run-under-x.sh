@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs one command on a private X display (SD_SCREEN, default 1280x1024)
-# with a compositor and, unless
-# --no-tray is given, a system tray host; stops every helper afterwards.
+# with a compositor and, unless --no-tray is given, a system tray host;
+# stops every helper afterwards.
 #   run-under-x.sh [--no-tray] <command> [args...]
 # The command sees DISPLAY, SD_TRAY_HOST ("trayer" or "none") and a private
 # TMPDIR and XDG_RUNTIME_DIR shared by every process it starts.
