@@ -1,11 +1,13 @@
-// Start-up: identity, the tray check, the single-instance guard, the
-// database, then the calendar window and the event loop until the tray's
-// quit.
+// Start-up: identity, the interface's language, the single-instance
+// guard, the database, then the calendar window and the event loop until
+// the user quits (from the tray, or by closing the window where there is no
+// tray).
 
 #include "app/messageboxreporter.h"
 #include "app/qttranslation.h"
 #include "app/singleinstance.h"
 
+#include "texts/datetext.h"
 #include "ui/calendar.h"
 #include "storage/dbconnection.h"
 #include "storage/lockwait.h"
@@ -13,32 +15,37 @@
 #include <QApplication>
 #include <QDir>
 #include <QMessageBox>
-#include <QSystemTrayIcon>
+#include <QLocale>
 
 namespace {
-const QString InstanceKey = QStringLiteral("62d60669-bb94-4a94-88bb-b964890a7e04");
+const QString InstanceName = QStringLiteral("sundrela-rididiri");
 } // namespace
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    // The interface speaks Indonesian whatever LANG says: Qt's own widgets
+    // (date fields, their calendars, the print dialogs) follow the default
+    // locale and our translation of Qt's texts.
+    QLocale::setDefault(interfaceLocale());
     installQtTranslation(&app);
     QCoreApplication::addLibraryPath(QCoreApplication::applicationDirPath() + QDir::separator() + "plugins");
     QCoreApplication::setApplicationName("Sundrela Rididiri");
     QCoreApplication::setOrganizationName("Sundrela");
     QCoreApplication::setApplicationVersion("1.0");
 
-    if (!QSystemTrayIcon::isSystemTrayAvailable()) {
-        QMessageBox::critical(nullptr, QObject::tr("Systray"),
-                              QObject::tr("I couldn't detect any system tray on this system."));
-        return 1;
-    }
+    // Hidden to the tray the window is closed but the program runs on; it
+    // ends through Gadget's quit.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    SingleInstance instance(InstanceKey);
-    if (!instance.acquire()) {
-        QMessageBox::warning(nullptr, QObject::tr("Single Instance"),
-                             QObject::tr("Hanya satu application instance saja yang diperbolehkan."));
+    SingleInstance instance(InstanceName);
+    switch (instance.acquire()) {
+    case SingleInstance::Outcome::First: break;
+    case SingleInstance::Outcome::Raised: return 0;
+    case SingleInstance::Outcome::Unanswered:
+        QMessageBox::warning(nullptr, QObject::tr("Sundrela Rididiri"),
+                             QObject::tr("Sundrela Rididiri sudah berjalan, tetapi tidak menjawab. Tutup program "
+                                         "itu (atau tunggu sebentar), lalu jalankan lagi."));
         return 1;
     }
 
@@ -57,6 +64,7 @@ int main(int argc, char *argv[])
     int result = 0;
     {
         Calendar window;
+        QObject::connect(&instance, &SingleInstance::raiseRequested, &window, &Gadget::present);
         window.setVisible(true);
         result = app.exec();
     }

@@ -17,6 +17,7 @@
 // written, with exit code 1.
 
 #include "cli/caldavcommand.h"
+#include "texts/datetext.h"
 #include "cli/commandline.h"
 #include "cli/dewasacommands.h"
 #include "events/dayevents.h"
@@ -39,7 +40,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLocale>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -293,7 +293,7 @@ int runMonth(const QDate &first, bool json)
                 text += QStringLiteral("%1. %2 %3 %4: %5\n")
                             .arg(no)
                             .arg(date.day())
-                            .arg(QLocale().monthName(date.month()))
+                            .arg(monthName(date.month()))
                             .arg(date.year())
                             .arg(visibleText(nama));
             }

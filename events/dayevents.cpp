@@ -27,7 +27,7 @@ QString heading(int tipeEvent)
     switch (tipeEvent) {
     case Event::Rerainan: return QCoreApplication::translate("DaysTable", "<b>Rerainan/Hari Raya:</b><br>");
     case Event::Memo: return QCoreApplication::translate("DaysTable", "<b>Memo:</b><br>");
-    default: return QCoreApplication::translate("DaysTable", "<b>Normal Event:</b><br>");
+    default: return QCoreApplication::translate("DaysTable", "<b>Acara Biasa:</b><br>");
     }
 }
 

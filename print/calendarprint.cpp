@@ -1,4 +1,5 @@
 #include "print/calendarprint.h"
+#include "texts/datetext.h"
 
 #include "print/monthgrid.h"
 #include "print/monthgridpainter.h"
@@ -8,7 +9,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocale>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
@@ -399,7 +399,7 @@ void paintMonth(PageWriter &pages, QPainter &painter, const MonthGrid &grid)
 {
     const QDate month = grid.firstOfMonth();
     const QList<ListItem> items = monthItems(grid);
-    const QString title = QStringLiteral("%1 %2").arg(QLocale().monthName(month.month())).arg(month.year());
+    const QString title = monthYear(month);
     const QStringList reckoning{text("Tahun Çaka %1").arg(sakaSpan(grid)), text("Sasih %1").arg(sasihSpan(grid))};
 
     QSizeF page = pages.next();
@@ -440,9 +440,8 @@ void paintMonth(PageWriter &pages, QPainter &painter, const MonthGrid &grid)
 void paintYearHolyDays(PageWriter &pages, QPainter &painter, int year, const QList<MonthGrid> &grids)
 {
     QList<ListItem> items;
-    const QLocale locale;
     for (const MonthGrid &grid : grids) {
-        items.append(heading(locale.monthName(grid.firstOfMonth().month())));
+        items.append(heading(monthName(grid.firstOfMonth().month())));
         items += listsOf(grid).holy;
     }
     const QString title = text("Hari Raya dan Libur %1").arg(year);
@@ -482,7 +481,7 @@ QList<QDate> CalendarPrint::months() const
 QString CalendarPrint::documentTitle() const
 {
     if (m_scope == Scope::Month)
-        return QStringLiteral("Sundrela Rididiri %1 %2").arg(QLocale().monthName(m_date.month())).arg(m_date.year());
+        return QStringLiteral("Sundrela Rididiri %1").arg(monthYear(m_date));
     return QStringLiteral("Sundrela Rididiri %1").arg(m_date.year());
 }
 

@@ -1,9 +1,9 @@
 #include "print/monthgridpainter.h"
+#include "texts/datetext.h"
 
 #include "texts/names.h"
 
 #include <QCoreApplication>
-#include <QLocale>
 #include <QPainter>
 #include <QPixmap>
 
@@ -276,13 +276,12 @@ void paintMonthGrid(QPainter &painter, const QRect &area, const MonthGrid &grid,
             paintLabel(painter, r, {{{label.wuku, black}}, {{label.ingkel, black}}, number}, labelFont);
         });
     }
-    const QLocale locale;
     for (int weekday = 0; weekday < 7; ++weekday) {
         const int dayOfWeek = weekday == 0 ? Qt::Sunday : weekday;
         const QColor colour = grid.holidayWeekdays().contains(dayOfWeek) ? red : black;
         inSlot(0, weekday + 1, [&](const QRect &r) {
             paintFrame(painter, r, false, weekday == 6, line, labelFill);
-            paintLabel(painter, r, {{{locale.dayName(dayOfWeek), colour}}, {{weekdayName(dayOfWeek), colour}}},
+            paintLabel(painter, r, {{{dayName(dayOfWeek), colour}}, {{weekdayName(dayOfWeek), colour}}},
                        labelFont);
         });
     }

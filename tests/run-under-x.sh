@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Runs one command on a private X display with a compositor and, unless
-# --no-tray is given, a system tray host; stops every helper afterwards.
+# Runs one command on a private X display (SD_SCREEN, default 1280x1024)
+# with a compositor and, unless --no-tray is given, a system tray host;
+# stops every helper afterwards.
 #   run-under-x.sh [--no-tray] <command> [args...]
 # The command sees DISPLAY, SD_TRAY_HOST ("trayer" or "none") and a private
 # TMPDIR and XDG_RUNTIME_DIR shared by every process it starts.
@@ -51,7 +52,7 @@ export XDG_RUNTIME_DIR="$work/runtime"
 export TMPDIR="$work/tmp"
 
 # -displayfd picks a free display and writes its number once it is ready.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 ${SD_SCREEN:-1280x1024}x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 pids+=($!)
 for _ in $(seq 100); do
     grep -q . "$work/display" 2>/dev/null && break

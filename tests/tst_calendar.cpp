@@ -6,6 +6,7 @@
 #include "ui/eventpage.h"
 #include "ui/giftpage.h"
 #include "ui/icsexportdialog.h"
+#include "ui/shrinkingbutton.h"
 #include "tests/support/modalbox.h"
 #include "tests/support/mouse.h"
 #include "tests/support/temphome.h"
@@ -19,6 +20,8 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QMenu>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -46,6 +49,7 @@ private slots:
     void escapeReturnsToTheMonth();
     void trayNamesTodaysHolyDays();
     void quitStoresTheRememberedPosition();
+    void withoutTrayTheWindowHoldsTheTrayMenu();
     void windowKeepsAReadableSize();
     void eventsEndToEnd();
     void exportActionOpensTheDialog();
@@ -318,6 +322,47 @@ void tst_Calendar::quitStoresTheRememberedPosition()
     QCOMPARE(settings.value("Calendar/Size").toSize(), QSize(700, 650));
 }
 
+// The offscreen platform has no tray, like GNOME without its extension:
+// the tray's menu opens from a title-bar button and closing quits.
+void tst_Calendar::withoutTrayTheWindowHoldsTheTrayMenu()
+{
+    QVERIFY(!window->usesTray());
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    ShrinkingButton *menuButton = nullptr;
+    for (auto *button : window->findChildren<ShrinkingButton *>()) {
+        if (button->toolTip() == QLatin1String("Menu"))
+            menuButton = button;
+    }
+    QVERIFY(menuButton);
+    QVERIFY(menuButton->isVisible());
+    // Inside the window, left of the About button.
+    QVERIFY(window->rect().contains(menuButton->geometry()));
+
+    QTest::mouseClick(menuButton, Qt::LeftButton);
+    QMenu *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QStringList shown;
+    for (QAction *action : menu->actions()) {
+        if (action->isVisible() && !action->isSeparator())
+            shown += action->text();
+    }
+    for (const char *text : {"Jalankan saat login", "Publikasikan ke CalDAV", "Ekspor iCalendar...", "&Keluar"})
+        QVERIFY2(shown.contains(QLatin1String(text)), qPrintable(shown.join(" | ")));
+    // Nowhere to hide to.
+    QVERIFY2(!shown.contains("&Sembunyikan") && !shown.contains("&Tampilkan"), qPrintable(shown.join(" | ")));
+    menu->hide();
+
+    QSignalSpy quit(window.get(), &Gadget::quit);
+    window->resize(610, 590);
+    window->close();
+    QTRY_COMPARE(quit.count(), 1);
+    QVERIFY(!window->isVisible());
+    // Quit as from the tray's menu: the window's size was stored.
+    Settings settings(settingsFilePath());
+    QCOMPARE(settings.value("Calendar/Size").toSize(), QSize(610, 590));
+}
+
 // A user's event from the grid to the form and back: its mark and tool tip
 // appear in the grid, follow an edit, and go with a delete.
 void tst_Calendar::eventsEndToEnd()
@@ -356,7 +401,7 @@ void tst_Calendar::eventsEndToEnd()
     click(page->findChild<Button *>("backButton"));
     QCOMPARE(window->pages()->currentIndex(), int(Calendar::MonthPage));
     QVERIFY(cell()->hasNormalEventMark());
-    QCOMPARE(cell()->toolTip(), QString("<b>Normal Event:</b><br>- Rapat sekaa teruna"));
+    QCOMPARE(cell()->toolTip(), QString("<b>Acara Biasa:</b><br>- Rapat sekaa teruna"));
 
     // Edit it.
     testui::mouse(cell(), QEvent::MouseButtonDblClick, QPoint(5, 5), Qt::RightButton);
@@ -368,7 +413,7 @@ void tst_Calendar::eventsEndToEnd()
     save->click();
     QCOMPARE(table->model()->rowCount(), 1);
     click(page->findChild<Button *>("backButton"));
-    QCOMPARE(cell()->toolTip(), QString("<b>Normal Event:</b><br>- Rapat banjar"));
+    QCOMPARE(cell()->toolTip(), QString("<b>Acara Biasa:</b><br>- Rapat banjar"));
 
     // Delete it.
     testui::mouse(cell(), QEvent::MouseButtonDblClick, QPoint(5, 5), Qt::RightButton);
@@ -403,14 +448,14 @@ void tst_Calendar::exportActionOpensTheDialog()
     QCOMPARE(shownYear, 2027);
 }
 
-// Smaller than its default size the grid's texts overlap and the clock is
-// cut: neither a drag nor a stored size makes it smaller.
+// The default size is the one the fonts are made for; a smaller screen
+// makes the window smaller, down to what the resize corner can grab, and
+// a page that needs more room than it has scrolls.
 void tst_Calendar::windowKeepsAReadableSize()
 {
-    const QSize readable = window->size();
-    QCOMPARE(readable, QSize(529, 563));
-    window->resize(300, 250);
-    QCOMPARE(window->size(), readable);
+    QCOMPARE(window->size(), QSize(529, 563));
+    window->resize(300, 200);
+    QCOMPARE(window->size(), QSize(305, 225));
     window->resize(800, 700);
     QCOMPARE(window->size(), QSize(800, 700));
 
@@ -420,7 +465,17 @@ void tst_Calendar::windowKeepsAReadableSize()
         settings.setValue("Calendar/Size", QSize(200, 600));
     }
     window = std::make_unique<Calendar>();
-    QCOMPARE(window->size(), QSize(529, 600));
+    QCOMPARE(window->size(), QSize(305, 600));
+
+    // Too small for the detail page: it scrolls rather than overlaps.
+    window->resize(320, 240);
+    window->showDay(Reckoner::day(QDate(2026, 12, 13)));
+    QWidget *page = window->pages()->currentWidget();
+    auto *scroller = qobject_cast<QScrollArea *>(window->pages()->parentWidget()->parentWidget());
+    QVERIFY(scroller);
+    QVERIFY(page->minimumSizeHint().height() > scroller->viewport()->height());
+    QVERIFY(scroller->verticalScrollBar()->maximum() > 0);
+    QVERIFY(window->pages()->height() >= window->pages()->minimumSizeHint().height());
 }
 
 QTEST_MAIN(tst_Calendar)

@@ -1,3 +1,5 @@
+#include "tests/support/indonesiannames.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -565,7 +567,7 @@ void tst_Cli::eventsMonth()
              QStringLiteral("%1. %2 %3 %4: %5")
                  .arg(expected.size())
                  .arg(lastDate.day())
-                 .arg(QLocale().monthName(lastDate.month()))
+                 .arg(indonesianMonth(lastDate.month()))
                  .arg(lastDate.year())
                  .arg(lastRow.value("nama").toString()));
 }

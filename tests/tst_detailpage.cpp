@@ -1,4 +1,5 @@
 #include "ui/animatedstackedwidget.h"
+#include "tests/support/indonesiannames.h"
 #include "ui/button.h"
 #include "engine/dayattributes.h"
 #include "storage/dbconnection.h"
@@ -210,7 +211,7 @@ void tst_DetailPage::eventMarks_data()
 
     QTest::newRow("normal event: full stop")
         << QList<int>{Event::Normal} << QList<int>{Event::TidakLibur} << "10."
-        << "<b>Normal Event:</b><br>- E0" << false << false;
+        << "<b>Acara Biasa:</b><br>- E0" << false << false;
     QTest::newRow("memo: icon, no full stop")
         << QList<int>{Event::Memo} << QList<int>{Event::TidakLibur} << "10"
         << "<b>Memo:</b><br>- E0" << false << true;
@@ -219,13 +220,13 @@ void tst_DetailPage::eventMarks_data()
         << "<b>Rerainan/Hari Raya:</b><br>- E0" << false << true;
     QTest::newRow("national holiday: red")
         << QList<int>{Event::Normal} << QList<int>{Event::LiburNasional} << "10."
-        << "<b>Normal Event:</b><br>- E0" << true << false;
+        << "<b>Acara Biasa:</b><br>- E0" << true << false;
     // Rerainan first, then memo, then normal, whatever the stored order.
     QTest::newRow("all three kinds, tool tip order")
         << QList<int>{Event::Normal, Event::Memo, Event::Rerainan, Event::Normal}
         << QList<int>{1, 1, 1, 1} << "10."
         << "<b>Rerainan/Hari Raya:</b><br>- E2<br><b>Memo:</b><br>- E1<br>"
-           "<b>Normal Event:</b><br>- E0<br>- E3"
+           "<b>Acara Biasa:</b><br>- E0<br>- E3"
         << false << true;
 }
 
@@ -260,7 +261,7 @@ void tst_DetailPage::localHolidayDrawsParentheses()
     auto *label = child<QLabel>("dayNumber");
     QVERIFY(page->eventMarks().localHoliday);
     QCOMPARE(label->styleSheet(), QString()); // the number itself stays black
-    QCOMPARE(label->toolTip(), QStringLiteral("<b>Normal Event:</b><br>- Libur daerah 2026"));
+    QCOMPARE(label->toolTip(), QStringLiteral("<b>Acara Biasa:</b><br>- Libur daerah 2026"));
 
     // Red on both sides of the number, none over it.
     const QRect area = label->geometry();
@@ -341,7 +342,7 @@ void tst_DetailPage::stepsAcrossYears()
     QVERIFY(child<QLabel>("lunar")->text().contains(QStringLiteral("&Ccedil;aka %1").arg(own.sasihYear())));
     QCOMPARE(child<QLabel>("dayNumber")->text(), QString::number(expected.day()));
     QCOMPARE(child<QLabel>("monthYear")->text(),
-             QStringLiteral("%1 %2").arg(QLocale().monthName(expected.month())).arg(expected.year()));
+             QStringLiteral("%1 %2").arg(indonesianMonth(expected.month())).arg(expected.year()));
 }
 
 void tst_DetailPage::doubleDayShowsBothNumbers_data()

@@ -190,7 +190,7 @@ void tst_EventAddEdit::createFromGalunganDay()
     SdDate given = galungan;
     form->initCreateEvent(given, 0, caller);
 
-    QCOMPARE(title(), QStringLiteral("Tambah Event"));
+    QCOMPARE(title(), QStringLiteral("Tambah Acara"));
     QCOMPARE(combo("saptaWaraCombo")->currentText(), QStringLiteral("Buda"));
     QCOMPARE(combo("pancaWaraCombo")->currentText(), QStringLiteral("Kliwon"));
     QCOMPARE(combo("wukuCombo")->currentText(), QStringLiteral("Dungulan"));
@@ -250,7 +250,7 @@ void tst_EventAddEdit::createFromMonthOrCatalogue()
 
     SdDate galungan = galunganIn(2024);
     form->initCreateEvent(galungan, showMode, caller);
-    QCOMPARE(title(), QStringLiteral("Tambah Event"));
+    QCOMPARE(title(), QStringLiteral("Tambah Acara"));
     QCOMPARE(form->editedId(), eventId::None);
     QCOMPARE(combo("bulanMasehiCombo")->currentData().toInt(), 2);
     QCOMPARE(edit("tahunMasehiEdit")->text(), QStringLiteral("2024"));
@@ -269,7 +269,7 @@ void tst_EventAddEdit::validation_data()
     QTest::addColumn<QString>("year");
     QTest::addColumn<QString>("message"); // empty: stored
 
-    const QString noName = QStringLiteral("Nama Event wajib diisi.");
+    const QString noName = QStringLiteral("Nama acara wajib diisi.");
     const QString noCriterion = QStringLiteral(
         "Salah satu dari parameter yang ada(Masehi, Caka, Wewaran, dan Wuku) wajib diisi.");
     const QString beyondMonth =
@@ -346,7 +346,7 @@ void tst_EventAddEdit::panglongTilemRoundTrip()
     QCOMPARE(stored.criteriaCount(), 1);
 
     form->initEditEvent(&stored, caller);
-    QCOMPARE(title(), QStringLiteral("Edit Event"));
+    QCOMPARE(title(), QStringLiteral("Ubah Acara"));
     QCOMPARE(tanggalCaka->currentText(), QStringLiteral("Panglong 15 (Tilem)"));
 
     // Editing keeps the row; creating afterwards adds one.

@@ -1,4 +1,5 @@
 #include "ui/button.h"
+#include "tests/support/indonesiannames.h"
 #include "storage/dbconnection.h"
 #include "eventrecord/event.h"
 #include "ui/eventaddedit.h"
@@ -264,7 +265,7 @@ void tst_EventPage::arrowsAndMenusKeepTheDayClamped()
 
     QCOMPARE(page->currentMode(), int(EventPage::MonthMode));
     QCOMPARE(page->date().date(), expected);
-    QCOMPARE(child<Button>("monthButton")->text(), QLocale().monthName(expected.month()));
+    QCOMPARE(child<Button>("monthButton")->text(), indonesianMonth(expected.month()));
     QCOMPARE(child<Button>("yearButton")->text(), QString::number(expected.year()));
     // The reckoning of the page's day is that of the new date.
     QCOMPARE(page->date().wuku(), Reckoner::day(expected).wuku());
@@ -295,15 +296,14 @@ void tst_EventPage::dayStepsAndDateLabel()
 {
     auto *label = child<QLabel>("dateLabel");
     page->showDay(Reckoner::day(QDate(2011, 1, 5)));
-    const QLocale locale;
-    QCOMPARE(label->text(), QStringLiteral("%1, 5 %2 2011").arg(locale.dayName(3), locale.monthName(1)));
-    QCOMPARE(label->text(), QStringLiteral("Wednesday, 5 January 2011")); // the C locale of the test run
+    // Indonesian whatever the test run's locale (5 January 2011 is a Wednesday).
+    QCOMPARE(label->text(), QStringLiteral("Rabu, 5 Januari 2011"));
 
     page->showDay(Reckoner::day(QDate(2011, 12, 31)));
     click("nextDayButton");
     QCOMPARE(page->currentMode(), int(EventPage::DayMode));
     QCOMPARE(page->date().date(), QDate(2012, 1, 1));
-    QCOMPARE(label->text(), QStringLiteral("Sunday, 1 January 2012"));
+    QCOMPARE(label->text(), QStringLiteral("Minggu, 1 Januari 2012"));
     click("prevDayButton");
     click("prevDayButton");
     QCOMPARE(page->date().date(), QDate(2011, 12, 30));
@@ -506,7 +506,7 @@ void tst_EventPage::monthRowsEditTheOneStoredEvent()
         if (cell(r, 2) == QLatin1String("Rapat Buda"))
             weeklyRows << r;
     QCOMPARE(weeklyRows.size(), 5);
-    QCOMPARE(cell(weeklyRows.first(), 1), QStringLiteral("1 %1 2033").arg(QLocale().monthName(6)));
+    QCOMPARE(cell(weeklyRows.first(), 1), QStringLiteral("1 %1 2033").arg(indonesianMonth(6)));
 
     QSignalSpy edits(page, &EventPage::editEvent);
     const int countBefore = storedCount();

@@ -1,4 +1,5 @@
 #include "events/dayevents.h"
+#include "tests/support/indonesiannames.h"
 #include "storage/daysequence.h"
 #include "storage/dbconnection.h"
 #include "eventrecord/event.h"
@@ -673,14 +674,14 @@ void tst_Events::dayList_data()
     QTest::addColumn<qint64>("id");      // one event expected on the day ...
     QTest::addColumn<QString>("name");   // ... shown with this name
 
-    QTest::newRow("new year") << QDate(2011, 1, 1) << "1 January 2011" << TahunBaruId
+    QTest::newRow("new year") << QDate(2011, 1, 1) << "1 Januari 2011" << TahunBaruId
                               << "Tahun Baru 2011";
-    QTest::newRow("nyepi seed") << QDate(2011, 3, 5) << "5 March 2011" << NyepiId
+    QTest::newRow("nyepi seed") << QDate(2011, 3, 5) << "5 Maret 2011" << NyepiId
                                 << "Hari Raya Nyepi (Tahun Baru Caka 1933)";
-    QTest::newRow("christmas") << QDate(2024, 12, 25) << "25 December 2024" << NatalId
+    QTest::newRow("christmas") << QDate(2024, 12, 25) << "25 Desember 2024" << NatalId
                                << "Hari Raya Natal 2024";
     // Galungan of 2011: Buda Kliwon Dungulan, 210 days after 8 December 2010.
-    QTest::newRow("galungan") << QDate(2011, 7, 6) << "6 July 2011" << GalunganId
+    QTest::newRow("galungan") << QDate(2011, 7, 6) << "6 Juli 2011" << GalunganId
                               << "Hari Raya Galungan";
 }
 
@@ -764,7 +765,7 @@ void tst_Events::monthList()
                 if (e.tipeEvent() == tipe && e.fallsOn(EventDay(day), &lunarMonth))
                     expected.append({QStringLiteral("%1 %2 %3")
                                          .arg(d.day())
-                                         .arg(QLocale().monthName(month))
+                                         .arg(indonesianMonth(month))
                                          .arg(year),
                                      expandPlaceholders(e.nama(), day, lunarMonth), e.id()});
             }
@@ -781,7 +782,7 @@ void tst_Events::monthList()
     }
     if (month == 12) {
         QCOMPARE(model.index(model.rowCount() - 1, 1).data().toString(),
-                 QStringLiteral("31 December %1").arg(year));
+                 QStringLiteral("31 Desember %1").arg(year));
         QCOMPARE(model.index(model.rowCount() - 1, 2).data().toString(),
                  QStringLiteral("Malam Tahun Baru %1").arg(year));
     }
@@ -820,7 +821,7 @@ void tst_Events::eventOnThreeDaysOfMonth()
         dates.append(model.index(row, 1).data().toString());
         names.append(model.index(row, 2).data().toString());
     }
-    QCOMPARE(dates, (QStringList{"12 June 2011", "15 June 2011", "18 June 2011"}));
+    QCOMPARE(dates, (QStringList{"12 Juni 2011", "15 Juni 2011", "18 Juni 2011"}));
     QCOMPARE(names, (QStringList{"Uji Redite", "Uji Buda", "Uji Saniscara"}));
     QCOMPARE(numbers.size(), 3);
     QVERIFY(numbers.at(0) < numbers.at(1) && numbers.at(1) < numbers.at(2));

@@ -247,12 +247,13 @@ void tst_Gadget::visiblePosition_data()
     const int maxX = available.right() + 1 - size.width();
     const int maxY = available.bottom() + 1 - size.height();
     QTest::newRow("on screen") << QPoint(40, 40) << QPoint(40, 40);
-    QTest::newRow("partly off the right, grabbable") << QPoint(available.right() - 100, 40)
-                                                     << QPoint(available.right() - 100, 40);
+    // Its close button stays reachable.
+    QTest::newRow("partly off the right") << QPoint(available.right() - 100, 40) << QPoint(maxX, 40);
     QTest::newRow("far right and below") << QPoint(5000, 4000) << QPoint(maxX, maxY);
     QTest::newRow("off the left") << QPoint(-600, 100) << QPoint(available.left(), 100);
     QTest::newRow("above the top") << QPoint(100, -300) << QPoint(100, available.top());
     QTest::newRow("strip barely on screen") << QPoint(available.right() - 30, 100) << QPoint(maxX, 100);
+    QTest::newRow("bottom below the screen") << QPoint(40, maxY + 40) << QPoint(40, maxY);
 }
 
 void tst_Gadget::visiblePosition()

@@ -223,7 +223,7 @@ void tst_MonthGrid::toolTipSections()
     QVERIFY2(tip.startsWith("<b>Rerainan/Hari Raya:</b><br>- "), qPrintable(tip));
     QVERIFY(tip.contains("- Hari Raya Galungan<br>"));
     const int memo = tip.indexOf("<b>Memo:</b><br>- Bayar iuran banjar<br>");
-    const int normal = tip.indexOf("<b>Normal Event:</b><br>- Ulang tahun 2026");
+    const int normal = tip.indexOf("<b>Acara Biasa:</b><br>- Ulang tahun 2026");
     QVERIFY(memo > 0);
     QVERIFY(normal > memo);
     QVERIFY(tip.endsWith("- Ulang tahun 2026"));

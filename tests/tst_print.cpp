@@ -1,4 +1,5 @@
 #include "ui/calendar.h"
+#include "tests/support/indonesiannames.h"
 #include "ui/calendarblock.h"
 #include "ui/calendarprinting.h"
 #include "ui/daystable.h"
@@ -242,7 +243,7 @@ void tst_Print::decemberOnA4()
     QVERIFY2(info.contains(QRegularExpression("Page size:.*\\(A4\\)")), qPrintable(info));
 
     const QString text = pageText(pdf);
-    QVERIFY(text.contains("December 2026"));
+    QVERIFY(text.contains("Desember 2026"));
     const QStringList numbers = text.split(' ');
     for (int day = 1; day <= 31; ++day)
         QVERIFY2(numbers.contains(QString::number(day)) || numbers.contains(QString::number(day) + '.'),
@@ -293,7 +294,7 @@ void tst_Print::yearInMonthOrder()
         QVERIFY(wordsApart(pdf) > 200);
     }
     for (int month = 1; month <= 12; ++month)
-        QVERIFY(pageText(pdf, month + offset).startsWith(QLocale().monthName(month) + " 2026"));
+        QVERIFY(pageText(pdf, month + offset).startsWith(indonesianMonth(month) + " 2026"));
 }
 
 void tst_Print::paperSizesKeepEveryWordApart_data()
@@ -338,7 +339,7 @@ void tst_Print::longListsContinueOnANewPage()
     const QString pdf = pdfPath("july.pdf");
     QVERIFY(CalendarPrint(QDate(2030, 7, 1), CalendarPrint::Scope::Month).writePdf(pdf, QPageSize(QPageSize::A4), nullptr));
     QVERIFY(pageCount(pdf) >= 2);
-    QVERIFY(pageText(pdf, 2).startsWith("July 2030 (lanjutan)"));
+    QVERIFY(pageText(pdf, 2).startsWith("Juli 2030 (lanjutan)"));
     const QString text = pageText(pdf);
     for (const QString &name : names)
         QVERIFY2(text.contains(name + ' ') || text.endsWith(name), qPrintable(name));
@@ -386,7 +387,7 @@ void tst_Print::previewOffersMonthOrYear()
     auto *scope = preview->findChild<QComboBox *>("printScope");
     QVERIFY(scope);
     QCOMPARE(scope->count(), 3);
-    QVERIFY(scope->itemText(0).contains("December 2026"));
+    QVERIFY(scope->itemText(0).contains("Desember 2026"));
     delete preview;
 }
 
@@ -414,7 +415,7 @@ void tst_Print::windowActions()
         }
     });
     print->trigger();
-    QVERIFY2(offered.contains("March 2027"), qPrintable(offered));
+    QVERIFY2(offered.contains("Maret 2027"), qPrintable(offered));
 
     // "Simpan PDF…" writes the month shown.
     const QString file = pdfPath("window.pdf");
@@ -426,7 +427,7 @@ void tst_Print::windowActions()
     });
     pdf->trigger();
     QCOMPARE(pageCount(file), 1);
-    QVERIFY(pageText(file).startsWith("March 2027"));
+    QVERIFY(pageText(file).startsWith("Maret 2027"));
 }
 
 void tst_Print::commandLine()

@@ -5,6 +5,13 @@
 #include "app/qttranslation.h"
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QPageSetupDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QRegularExpression>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -23,6 +30,59 @@ QString plain(QString text)
     return text.remove(QLatin1Char('&'));
 }
 
+// Every text a user reads in a dialog: titles, labels, buttons, group
+// titles, list entries, actions and tool tips, in a fixed order.
+QStringList textsOf(QWidget *dialog)
+{
+    QStringList texts{dialog->windowTitle()};
+    const auto add = [&texts](const QString &text) {
+        if (!plain(text).trimmed().isEmpty())
+            texts += plain(text);
+    };
+    QList<QWidget *> widgets = dialog->findChildren<QWidget *>();
+    widgets.prepend(dialog);
+    for (QWidget *w : std::as_const(widgets)) {
+        if (!w->isVisibleTo(dialog) && w != dialog)
+            continue;
+        add(w->toolTip());
+        if (auto *label = qobject_cast<QLabel *>(w))
+            add(label->text());
+        if (auto *button = qobject_cast<QAbstractButton *>(w))
+            add(button->text());
+        if (auto *group = qobject_cast<QGroupBox *>(w))
+            add(group->title());
+        if (auto *combo = qobject_cast<QComboBox *>(w)) {
+            for (int i = 0; i < combo->count(); ++i)
+                add(combo->itemText(i));
+        }
+        for (QAction *action : w->actions()) {
+            add(action->text());
+            add(action->toolTip());
+        }
+    }
+    return texts;
+}
+
+// The same in both languages by nature: percentages and numbers, unit
+// abbreviations, the two typographic units named after people, and paper
+// names as printed on the packs.
+bool sameInBothLanguages(const QString &text)
+{
+    static const QRegularExpression numeric(QStringLiteral("^[0-9 %().x,/]*$"));
+    static const QStringList names{"OK", "mm", "Didot (DD)", "Cicero (CC)"};
+    static const QRegularExpression paper(QStringLiteral(
+        "^(A|B|JIS B|ANSI |Envelope |PRC |Architect |Super |Letter|Legal|Ledger|Tabloid|Executive|Folio|"
+        "Quarto|Statement|Note|Postcard|Double Postcard|Fan-fold)"));
+    return numeric.match(text).hasMatch() || names.contains(text) || paper.match(text).hasMatch();
+}
+
+QWidget *makePrintDialog(const QString &which, QPrinter *printer)
+{
+    if (which == QLatin1String("preview"))
+        return new QPrintPreviewDialog(printer);
+    return new QPageSetupDialog(printer);
+}
+
 } // namespace
 
 class tst_QtTranslation : public QObject
@@ -36,6 +96,8 @@ private slots:
     void fileDialog_data();
     void fileDialog();
     void followsSystemLocale();
+    void printDialogs_data();
+    void printDialogs();
 
 private:
     QTranslator *m_translator = nullptr;
@@ -124,6 +186,47 @@ void tst_QtTranslation::followsSystemLocale()
     QMessageBox box(QMessageBox::Question, "Hapus", "Hapus acara ini?", QMessageBox::Yes | QMessageBox::No);
     QCOMPARE(plain(box.button(QMessageBox::Yes)->text()), QString("Ya"));
     QCOMPARE(plain(box.button(QMessageBox::No)->text()), QString("Tidak"));
+}
+
+void tst_QtTranslation::printDialogs_data()
+{
+    QTest::addColumn<QString>("which");
+    QTest::addColumn<QStringList>("expected");
+    // Words of Microsoft's and LibreOffice's Indonesian print dialogs.
+    QTest::newRow("print preview") << "preview"
+                                   << QStringList{"Pratinjau Cetak", "Perbesar", "Perkecil", "Pengaturan halaman"};
+    QTest::newRow("page setup") << "setup" << QStringList{"Ukuran kertas:", "Orientasi", "Potret", "Lanskap"};
+}
+
+// Walks the dialog once as Qt has it and once in Indonesian: a text the
+// translation left as it was is a text the user reads in English.
+void tst_QtTranslation::printDialogs()
+{
+    QFETCH(QString, which);
+    QFETCH(QStringList, expected);
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+
+    QScopedPointer<QWidget> english(makePrintDialog(which, &printer));
+    english->show();
+    const QStringList before = textsOf(english.data());
+
+    useLocale(QLocale(QLocale::Indonesian, QLocale::Indonesia));
+    QVERIFY(m_translator);
+    QScopedPointer<QWidget> indonesian(makePrintDialog(which, &printer));
+    indonesian->show();
+    const QStringList after = textsOf(indonesian.data());
+
+    QCOMPARE(after.size(), before.size());
+    QStringList untranslated;
+    for (qsizetype i = 0; i < before.size(); ++i) {
+        if (before[i] == after[i] && !sameInBothLanguages(before[i]))
+            untranslated += before[i];
+    }
+    untranslated.removeDuplicates();
+    QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(QStringLiteral(" | "))));
+    for (const QString &text : expected)
+        QVERIFY2(after.contains(text), qPrintable(text));
 }
 
 QTEST_MAIN(tst_QtTranslation)

@@ -1,4 +1,5 @@
 #include "ui/caldavdialog.h"
+#include "texts/datetext.h"
 
 #include "caldav/autopublisher.h"
 #include "caldav/caldavdiscovery.h"
@@ -12,7 +13,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
@@ -179,7 +179,7 @@ void CalDavDialog::load()
     const QDate last = CalDavAccount::lastPublished();
     if (last.isValid() && m_outcome->text().isEmpty())
         showOutcome(tr("Terakhir dipublikasikan: %1")
-                        .arg(QLocale().toString(last, QLocale::LongFormat)),
+                        .arg(longDate(last)),
                     false);
     if (!stored.isSet())
         return;

@@ -1,4 +1,5 @@
 #include "ui/calendar.h"
+#include "texts/datetext.h"
 #include "ui/caridewasapage.h"
 
 #include "events/eventstore.h"
@@ -24,10 +25,10 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
 #include <QNetworkProxyFactory>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTextDocument>
 #include <QVBoxLayout>
@@ -37,8 +38,13 @@ namespace {
 constexpr int TitleBarHeight = 20;
 // The size the grid's and the header's fonts are made for: below it week
 // names are cut, a cell's icons run into its day number and the texts of
-// neighbouring cells meet.
+// neighbouring cells meet. A smaller screen (a netbook, a HiDPI laptop at
+// twice the scale) gets a smaller window whose pages scroll.
 constexpr QSize DefaultSize(529, 563);
+constexpr QSize MinimumSize(305, 225); // what the resize corner allows
+// Below this the grid's day numbers run into their cells' names: the month
+// page scrolls instead.
+constexpr int GridMinimumHeight = 380;
 constexpr int ClockTickMs = 10000;
 
 // clang-format off
@@ -54,6 +60,18 @@ constexpr const char *References[] = {
     "<a href=\"https://id.wikipedia.org/wiki/Wuku\">Wuku</a>, Wikipedia bahasa Indonesia.",
 };
 // clang-format on
+
+// The pages scroll where the window is smaller than they need; keys are
+// the pages' and the window's (arrows move the day, Page Up the month), not
+// the scroll bars'.
+class PageScroller : public QScrollArea
+{
+public:
+    using QScrollArea::QScrollArea;
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override { e->ignore(); }
+};
 
 } // namespace
 
@@ -78,8 +96,6 @@ Calendar::Calendar(QWidget *parent)
     giftPage = new GiftPage(this);
     cariDewasaPage = new CariDewasaPage(this, this);
 
-    monthPage->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    detailPage->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     pageStack = new QStackedWidget(this);
     pageStack->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     pageStack->addWidget(monthPage);
@@ -89,10 +105,20 @@ Calendar::Calendar(QWidget *parent)
     pageStack->addWidget(eventAddEdit);
     pageStack->addWidget(cariDewasaPage);
     pageStack->setContentsMargins(10, 10, 10, 10);
-    pageStack->move(0, TitleBarHeight);
+    pageScroller = new PageScroller(this);
+    pageScroller->setFrameShape(QFrame::NoFrame);
+    pageScroller->setFocusPolicy(Qt::NoFocus);
+    pageScroller->setWidgetResizable(true);
+    pageScroller->setWidget(pageStack);
+    // The gadget paints the white panel and its rounded corners.
+    pageScroller->viewport()->setAutoFillBackground(false);
+    pageStack->setAutoFillBackground(false);
+    pageScroller->move(0, TitleBarHeight);
 
     daysTable = monthPage->grid();
+    daysTable->setMinimumHeight(GridMinimumHeight);
     pageStack->setCurrentWidget(monthPage);
+    fitScrollToPage(pageStack->currentIndex());
 
     aboutButton = new ShrinkingButton(this);
     aboutButton->setPixmap(QPixmap(":/btnAbout.png"));
@@ -111,6 +137,7 @@ Calendar::Calendar(QWidget *parent)
     connect(giftPage, &GiftPage::backClicked, this, &Calendar::toggleGiftPage);
     connect(monthPage, &::MonthPage::eventMonthClicked, this, &Calendar::toggleEventPage);
     connect(monthPage, &::MonthPage::catalogClicked, this, &Calendar::toggleEventConfPage);
+    connect(pageStack, &QStackedWidget::currentChanged, this, &Calendar::fitScrollToPage);
     connect(pageStack, &QStackedWidget::currentChanged, this, &Calendar::fadeInWidget);
     // The form is filled before it becomes current.
     connect(eventPage, &EventPage::createEvent, eventAddEdit,
@@ -147,12 +174,12 @@ Calendar::Calendar(QWidget *parent)
     addAction(calDav->action());
 
     setWindowTitle("Sundrela Rididiri");
-    setMinimumSize(DefaultSize);
+    setMinimumSize(MinimumSize);
     setWindowIcon(QIcon(":/AppIcon.png"));
     setFocusPolicy(Qt::StrongFocus);
 
     loadWindowSettings();
-    pageStack->resize(width(), height() - TitleBarHeight);
+    pageScroller->resize(width(), height() - TitleBarHeight);
     updateCurrent();
     updateDisplay();
     refreshTodayInTray();
@@ -419,6 +446,17 @@ void Calendar::fadeInWidget(int index)
     focusPage(page);
 }
 
+void Calendar::fitScrollToPage(int index)
+{
+    // A stack asks for the room of its largest page; the scroll bars should
+    // appear only where the page on show needs more than the window has.
+    for (int i = 0; i < pageStack->count(); ++i) {
+        const QSizePolicy::Policy policy = i == index ? QSizePolicy::Expanding : QSizePolicy::Ignored;
+        pageStack->widget(i)->setSizePolicy(policy, policy);
+    }
+    pageStack->updateGeometry();
+}
+
 void Calendar::focusPage(QWidget *page)
 {
     // Keys go to the page now shown (its own Escape, arrows, shortcuts):
@@ -456,9 +494,8 @@ void Calendar::hideEvent(QHideEvent *e)
 
 void Calendar::resizeEvent(QResizeEvent *e)
 {
-    if (pageStack) {
-        pageStack->resize(width(), height() - TitleBarHeight);
-    }
+    if (pageScroller)
+        pageScroller->resize(width(), height() - TitleBarHeight);
     Gadget::resizeEvent(e);
 }
 
@@ -517,7 +554,7 @@ void Calendar::refreshTodayInTray()
 {
     todayHolyDays = EventStore::instance().eventsOf(Reckoner::day(today)).holyDayNames();
 
-    QStringList lines{QStringLiteral("Sundrela Rididiri"), QLocale().toString(today, QLocale::LongFormat)};
+    QStringList lines{QStringLiteral("Sundrela Rididiri"), longDate(today)};
     lines += todayHolyDays;
     // Names are data: the tip is rich text only where we made it so.
     trayIcon->setToolTip(Qt::convertFromPlainText(lines.join('\n'), Qt::WhiteSpaceNormal));

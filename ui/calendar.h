@@ -31,6 +31,7 @@ class FaderWidget;
 class GiftPage;
 class QAction;
 class QMenu;
+class QScrollArea;
 class QStackedWidget;
 class ShrinkingButton;
 
@@ -105,6 +106,7 @@ private:
     void connectCariDewasa();
     void snapshotCurrentPage();
     void focusPage(QWidget *page);
+    void fitScrollToPage(int index);
     void moveSelection(int days);
     void refreshTodayInTray();
     void announceHolyDays();
@@ -124,6 +126,7 @@ private:
     QList<int> holidayWeekdayList;
     int firstDayOfWeekValue = 7;
     QStackedWidget *pageStack = nullptr;
+    QScrollArea *pageScroller = nullptr; // holds pageStack
     ::MonthPage *monthPage = nullptr; // the class, not the page index
     DetailPage *detailPage = nullptr;
     EventPage *eventPage = nullptr;

@@ -1,4 +1,5 @@
 #include "ui/calendarprinting.h"
+#include "texts/datetext.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -10,7 +11,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPageSize>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -32,7 +32,7 @@ QComboBox *PrintScopeBox::create(const QDate &month, QWidget *parent)
 {
     auto *box = new QComboBox(parent);
     box->setObjectName(QStringLiteral("printScope"));
-    const QString monthText = QStringLiteral("%1 %2").arg(QLocale().monthName(month.month())).arg(month.year());
+    const QString monthText = monthYear(month);
     box->addItem(QCoreApplication::translate("PrintScopeBox", "Bulan ini (%1)").arg(monthText), Month);
     box->addItem(QCoreApplication::translate("PrintScopeBox", "Setahun %1").arg(month.year()), Year);
     box->addItem(QCoreApplication::translate("PrintScopeBox", "Setahun %1 dengan daftar hari raya").arg(month.year()), YearWithHolyDays);

@@ -1,4 +1,5 @@
 #include "ui/detailpage.h"
+#include "texts/datetext.h"
 
 #include "ui/animatedstackedwidget.h"
 #include "ui/button.h"
@@ -18,7 +19,6 @@
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLocale>
 #include <QPainter>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -149,16 +149,15 @@ HeaderFonts headerFonts(const QFont &base, const QSize &page, double scale)
 // weekday texts, the marks, and the row's spacing.
 int headerRowWidth(const HeaderFonts &h)
 {
-    const QLocale locale;
     const QFontMetrics month(h.month);
     const QFontMetrics weekday(h.weekday);
     int texts = 0;
     for (int m = 1; m <= 12; ++m)
-        texts = std::max(texts, month.horizontalAdvance(locale.monthName(m) + QStringLiteral(" 8888")));
+        texts = std::max(texts, month.horizontalAdvance(monthName(m) + QStringLiteral(" 8888")));
     for (int d = 1; d <= 7; ++d)
         texts = std::max(texts, weekday.horizontalAdvance(
                                     saptaWaraName(SdDate::saptaWaraOfWeekday(d)) + QStringLiteral(" - ")
-                                    + locale.dayName(d)));
+                                    + dayName(d)));
     return 2 * h.arrow + h.dayWidth + texts + 2 * h.icon + MarkGap + 6 * HeaderSpacing;
 }
 
@@ -382,7 +381,6 @@ void DetailPage::showEvents()
 void DetailPage::showHeader()
 {
     const QDate date = m_day.date();
-    const QLocale locale;
 
     m_lunar->setText(lunarDateHtml(m_day));
     const QString lunarStyle = m_day.isPenanggal() ? RedStyle : QStringLiteral("QLabel{ color:black;}");
@@ -390,12 +388,12 @@ void DetailPage::showHeader()
         m_lunar->setStyleSheet(lunarStyle);
 
     m_weekday->setText(QStringLiteral("%1 - %2").arg(saptaWaraName(m_day.saptaWara()),
-                                                    locale.dayName(date.dayOfWeek())));
+                                                    dayName(date.dayOfWeek())));
     const bool red = m_holidayWeekdays.contains(date.dayOfWeek()) || m_marks.nationalHoliday;
     setRed(m_dayNumber, red);
     setRed(m_weekday, red);
 
-    m_monthYear->setText(QStringLiteral("%1 %2").arg(locale.monthName(date.month())).arg(date.year()));
+    m_monthYear->setText(monthYear(date));
 }
 
 void DetailPage::setRed(QLabel *label, bool red)

@@ -1,4 +1,5 @@
 #include "ui/eventaddedit.h"
+#include "texts/datetext.h"
 
 #include "storage/dbconnection.h"
 #include "eventrecord/event.h"
@@ -16,7 +17,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMessageBox>
 
 #include "events/eventstore.h"
@@ -106,7 +106,7 @@ QLineEdit *yearEdit(QWidget *parent)
 
 EventAddEdit::EventAddEdit(QWidget *parent, PageHost *host)
     : QWidget(parent)
-    , titleLabel(new QLabel(tr("Tambah Event"), this))
+    , titleLabel(new QLabel(tr("Tambah Acara"), this))
     , namaEdit(new QLineEdit(this))
     , deskripsiEdit(new TextEdit(this, DeskripsiMaxLength))
     , tipeEventCombo(new QComboBox(this))
@@ -192,7 +192,7 @@ void EventAddEdit::buildCombos()
         tanggalMasehiCombo->addItem(QStringLiteral("%1").arg(day), day);
     addUnsetItem(bulanMasehiCombo);
     for (int month = 1; month <= 12; ++month)
-        bulanMasehiCombo->addItem(QLocale().monthName(month), month);
+        bulanMasehiCombo->addItem(monthName(month), month);
 
     addUnsetItem(tanggalCakaCombo);
     for (int day = 1; day < PurnamaTilem; ++day)
@@ -249,7 +249,7 @@ void EventAddEdit::buildLayout()
     grid->addWidget(namaEdit, 1, 1, 1, 5);
     grid->addWidget(label(tr("Deskripsi:")), 2, 0);
     grid->addWidget(deskripsiEdit, 2, 1, 1, 5);
-    grid->addWidget(label(tr("Tipe Event:")), 3, 0);
+    grid->addWidget(label(tr("Jenis Acara:")), 3, 0);
     grid->addWidget(tipeEventCombo, 3, 1);
     grid->addWidget(label(tr("Libur:")), 4, 0);
     grid->addWidget(tipeLiburCombo, 4, 1);
@@ -309,7 +309,7 @@ void EventAddEdit::initCreateEvent(QWidget *caller)
     this->caller = caller;
     clearForm();
     editId = eventId::None;
-    titleLabel->setText(tr("Tambah Event"));
+    titleLabel->setText(tr("Tambah Acara"));
 }
 
 void EventAddEdit::setProposedName(const QString &name)
@@ -343,7 +343,7 @@ void EventAddEdit::initEditEvent(Event *event, QWidget *caller)
     if (!event)
         return;
     this->caller = caller;
-    titleLabel->setText(tr("Edit Event"));
+    titleLabel->setText(tr("Ubah Acara"));
     editId = event->id();
     namaEdit->setText(event->nama());
     deskripsiEdit->setPlainText(event->deskripsi());
@@ -402,7 +402,7 @@ Event EventAddEdit::eventFromForm() const
 QString EventAddEdit::validationError() const
 {
     if (namaEdit->text().isEmpty())
-        return tr("Nama Event wajib diisi.");
+        return tr("Nama acara wajib diisi.");
     const Event e = eventFromForm();
     if (e.criteriaCount() == 0)
         return tr("Salah satu dari parameter yang ada(Masehi, Caka, Wewaran, dan Wuku) wajib diisi.");

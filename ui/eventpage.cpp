@@ -1,4 +1,5 @@
 #include "ui/eventpage.h"
+#include "texts/datetext.h"
 
 #include "ui/button.h"
 #include "storage/dbconnection.h"
@@ -18,7 +19,6 @@
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
 
@@ -118,15 +118,15 @@ void EventPage::buildWidgets()
     nextDayButton = button("nextDayButton", ":/btnNext.png", {25, 25}, tr("Klik untuk ke hari berikutnya"));
     nextPageButton = button("nextPageButton", ":/btnNext.png", {}, tr("halaman berikutnya"));
     prevPageButton = button("prevPageButton", ":/btnPrev.png", {}, tr("halaman sebelumnya"));
-    addButton = button("addButton", ":/btnEventAdd.png", {35, 35}, tr("Tambah Event"));
-    deleteButton = button("deleteButton", ":/btnEventDelete.png", {35, 35}, tr("Hapus Event"));
+    addButton = button("addButton", ":/btnEventAdd.png", {35, 35}, tr("Tambah Acara"));
+    deleteButton = button("deleteButton", ":/btnEventDelete.png", {35, 35}, tr("Hapus Acara"));
 
-    eventsOnLabel = new QLabel(tr("Events pada: "), this);
+    eventsOnLabel = new QLabel(tr("Acara pada: "), this);
     dateLabel = new QLabel(this);
     dateLabel->setObjectName(QStringLiteral("dateLabel"));
     dateLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     dateLabel->setAlignment(Qt::AlignCenter);
-    dateLabel->setToolTip(tr("Tanggal untuk daftar events di bawah"));
+    dateLabel->setToolTip(tr("Tanggal untuk daftar acara di bawah"));
 
     searchLabel = new QLabel(tr("Search: "), this);
     searchEdit = new QLineEdit(this);
@@ -333,13 +333,8 @@ void EventPage::refresh()
 void EventPage::updateDisplay()
 {
     const QDate d = parentDate.date();
-    const QLocale locale;
     navigator->setDate(d);
-    dateLabel->setText(QStringLiteral("%1, %2 %3 %4")
-                           .arg(locale.dayName(d.dayOfWeek()))
-                           .arg(d.day())
-                           .arg(locale.monthName(d.month()))
-                           .arg(d.year()));
+    dateLabel->setText(longDate(d));
 }
 
 void EventPage::goToPrevMonth()

@@ -1,4 +1,5 @@
 #include "ui/eventtablemodel.h"
+#include "texts/datetext.h"
 
 #include "events/eventstore.h"
 #include "ui/eventrowstyle.h"
@@ -6,7 +7,6 @@
 #include "storage/reckoner.h"
 
 #include <QDate>
-#include <QLocale>
 
 namespace {
 
@@ -79,7 +79,7 @@ void EventTableModel::appendRowsOf(const SdDate &day, const DaySummary &events)
     const QDate date = day.date();
     const QString dateText = QStringLiteral("%1 %2 %3")
                                  .arg(date.day())
-                                 .arg(QLocale().monthName(date.month()))
+                                 .arg(monthName(date.month()))
                                  .arg(date.year());
     for (const DayEventItem &item : events.items()) {
         // One record per event, however many days it falls on.

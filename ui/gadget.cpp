@@ -28,6 +28,9 @@ constexpr int SnapDistance = 19; // edges pull the window within this distance
 constexpr int MinWidth = 305;    // below these the corner only enlarges
 constexpr int MinHeight = 225;
 constexpr int SlideMs = 1000;
+// Qt 6.4 has no public signal for a tray coming or going (on X11 only a
+// private one): a look now and then finds it.
+constexpr int TrayWatchMs = 2000;
 
 int snapped(int value, int target)
 {
@@ -55,6 +58,19 @@ void setOpacityNow(QWidget *window, double opacity)
 #endif
 }
 
+// Three bars, drawn like the close and About images (15 x 15).
+QPixmap menuPixmap()
+{
+    QPixmap pixmap(15, 15);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(70, 70, 70));
+    for (int y : {3, 7, 11})
+        painter.drawRect(2, y - 1, 11, 2);
+    return pixmap;
+}
+
 QRect primaryAvailable()
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
@@ -74,6 +90,7 @@ Gadget::Gadget(QWidget *parent)
     , quitAction(new QAction(QIcon(":/TrayIconClose.png"), tr("&Keluar"), this))
     , autostartAction(new QAction(tr("Jalankan saat login"), this))
     , posAnimation(nullptr)
+    , menuButton(new ShrinkingButton(this))
 {
     closeButton->setPixmap(QPixmap(":/btnClose.png"));
     closeButton->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -81,6 +98,12 @@ Gadget::Gadget(QWidget *parent)
                            QColor(255, 130, 130), QColor(180, 0, 0));
     closeButton->resize(20, 20);
     titleBarWidgets.append(closeButton);
+    // Without a tray its menu (start at login, export, CalDAV, quit) opens here.
+    menuButton->setPixmap(menuPixmap());
+    menuButton->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    menuButton->resize(20, 20);
+    menuButton->setToolTip(tr("Menu"));
+    titleBarWidgets.append(menuButton);
 
     logoLabel->setPixmap(QPixmap(":/AppLogo.png"));
     logoLabel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -107,10 +130,9 @@ Gadget::Gadget(QWidget *parent)
     trayIcon->setContextMenu(trayMenu);
     trayIcon->setToolTip(tr("Sundrela Rididiri Agent"));
     trayIcon->setIcon(QIcon(":/AppIconSmall.png"));
-    trayIcon->setVisible(true);
     hiddenToTray = false;
     showAction->setVisible(false);
-    hideAction->setVisible(true);
+    setTrayAvailable(QSystemTrayIcon::isSystemTrayAvailable());
     showAutostartState();
 
     posAnimation = new QPropertyAnimation(this, "pos", this);
@@ -124,19 +146,62 @@ Gadget::Gadget(QWidget *parent)
     connect(trayIcon, &QSystemTrayIcon::activated, this, &Gadget::trayIconActivated);
     connect(autostartAction, &QAction::triggered, this, &Gadget::toggleAutostart);
     connect(trayMenu, &QMenu::aboutToShow, this, &Gadget::showAutostartState);
+    connect(menuButton, &Button::clicked, this, [this] {
+        trayMenu->popup(mapToGlobal(menuButton->geometry().bottomLeft()));
+    });
+    connect(&trayWatch, &QTimer::timeout, this, &Gadget::checkTray);
+    trayWatch.start(TrayWatchMs);
+}
+
+void Gadget::checkTray()
+{
+    const bool available = QSystemTrayIcon::isSystemTrayAvailable();
+    if (available != trayAvailable)
+        setTrayAvailable(available);
+}
+
+void Gadget::setTrayAvailable(bool available)
+{
+    trayAvailable = available;
+    trayIcon->setVisible(available);
+    menuButton->setVisible(!available);
+    // Hiding needs a tray to come back from; a window in a tray that went
+    // away comes back now.
+    if (!available && hiddenToTray)
+        showGadget();
+    hideAction->setVisible(available && !hiddenToTray);
+    showAction->setVisible(available && hiddenToTray);
+    placeTitleBar();
+}
+
+void Gadget::present()
+{
+    if (hiddenToTray) {
+        showGadget();
+    } else {
+        if (isMinimized() || !isVisible())
+            showNormal();
+        raise();
+    }
+    activateWindow();
 }
 
 QPoint Gadget::visiblePosition(const QPoint &pos, const QSize &size)
 {
-    // The top strip is what the user drags by: keep the position when enough
-    // of it lies on some screen to grab it.
+    // The screen that shows enough of the top strip (what the user drags by)
+    // to grab it, else the primary one; the window then lies whole on it,
+    // close button and button row included.
     const QRect strip(pos, QSize(size.width(), 24));
+    QRect area;
     for (const QScreen *screen : QGuiApplication::screens()) {
         const QRect seen = strip.intersected(screen->availableGeometry());
-        if (seen.width() >= 40 && seen.height() >= 10)
-            return pos;
+        if (seen.width() >= 40 && seen.height() >= 10) {
+            area = screen->availableGeometry();
+            break;
+        }
     }
-    const QRect area = primaryAvailable();
+    if (area.isEmpty())
+        area = primaryAvailable();
     if (area.isEmpty())
         return pos;
     const int x = qBound(area.left(), pos.x(), qMax(area.left(), area.right() + 1 - size.width()));
@@ -216,8 +281,11 @@ void Gadget::showEvent(QShowEvent *e)
 
 void Gadget::closeEvent(QCloseEvent *e)
 {
-    if (!trayIcon->isVisible()) {
-        QWidget::closeEvent(e);
+    if (!trayAvailable) {
+        // Nowhere to hide to: closing is quitting, settings saved.
+        if (!quitting)
+            quitGadget();
+        e->ignore();
         return;
     }
     {
@@ -370,12 +438,19 @@ void Gadget::mouseReleaseEvent(QMouseEvent *e)
 
 void Gadget::resizeEvent(QResizeEvent *e)
 {
+    placeTitleBar();
+    QWidget::resizeEvent(e);
+}
+
+void Gadget::placeTitleBar()
+{
     int x = width() - 25;
     for (QWidget *w : std::as_const(titleBarWidgets)) {
+        if (w->isHidden())
+            continue;
         w->move(x, 2);
         x -= w->width();
     }
-    QWidget::resizeEvent(e);
 }
 
 void Gadget::paintEvent(QPaintEvent *)

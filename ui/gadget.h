@@ -4,6 +4,9 @@
 // window with a painted rounded frame, moved by its top strip and resized by
 // its bottom-right corner, that fades in and out and lives on in the system
 // tray (hide slides it off the bottom of the screen, show slides it back).
+// On a desktop without a tray it is an ordinary window: closing it quits,
+// the tray's menu opens from a title-bar button, and a tray that appears
+// later is taken up.
 
 #include "storage/autostart.h"
 
@@ -31,15 +34,22 @@ public:
     // Where the window rests (the last dragged-to or restored position),
     // also while it is in the tray.
     QPoint rememberedPosition() const { return rememberedPos; }
-    // Moves the window to a stored position and rests it there; a position
-    // that would leave the top strip on no screen is pulled onto the
-    // primary screen's available area.
+    // Moves the window to a stored position and rests it there, whole on
+    // the available area of the screen that shows its top strip (else the
+    // primary screen's).
     void restorePosition(const QPoint &pos);
     // Resizes the window to a stored size, kept within the primary screen's
     // available area and no smaller than the corner can grab.
     void restoreSize(const QSize &stored);
     static QSize usableSize(const QSize &stored);
     static QPoint visiblePosition(const QPoint &pos, const QSize &size);
+
+    // Whether the window lives on in a tray (false: closing quits).
+    bool usesTray() const { return trayAvailable; }
+
+public slots:
+    // Brings the window to the front, from the tray if it is there.
+    void present();
 
 signals:
     void quit();
@@ -57,6 +67,8 @@ protected slots:
     // entry each time the menu opens.
     void toggleAutostart(bool enabled);
     void showAutostartState();
+    // Follows the desktop's tray as it comes and goes.
+    void checkTray();
 
 protected:
     bool event(QEvent *e) override;
@@ -90,8 +102,13 @@ protected:
     bool quitting = false;
     bool fadingIn = false;
     bool hiddenToTray = false;
+    bool trayAvailable = false;
+    ShrinkingButton *menuButton;
+    QTimer trayWatch;
 
 private:
     bool inResizeCorner(const QPoint &p) const;
     void startFade(bool in, int interval, double step);
+    void setTrayAvailable(bool available);
+    void placeTitleBar();
 };

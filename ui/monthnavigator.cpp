@@ -1,10 +1,10 @@
 #include "ui/monthnavigator.h"
+#include "texts/datetext.h"
 
 #include "ui/button.h"
 
 #include <QAction>
 #include <QHBoxLayout>
-#include <QLocale>
 #include <QMenu>
 
 namespace {
@@ -47,10 +47,9 @@ MonthNavigator::MonthNavigator(QWidget *parent)
 
     m_monthMenu->setObjectName(QStringLiteral("monthMenu"));
     m_yearMenu->setObjectName(QStringLiteral("yearMenu"));
-    const QLocale locale;
     for (int month = 1; month <= 12; ++month) {
-        // The number travels in the action: the text is the locale's name.
-        QAction *action = m_monthMenu->addAction(locale.monthName(month));
+        // The number travels in the action: the text is the month's name.
+        QAction *action = m_monthMenu->addAction(monthName(month));
         action->setData(month);
         connect(action, &QAction::triggered, this, [this, month] { choose(m_date.year(), month); });
     }
@@ -75,7 +74,7 @@ void MonthNavigator::setDate(const QDate &date)
     if (!date.isValid())
         return;
     m_date = date;
-    m_month->setText(QLocale().monthName(date.month()));
+    m_month->setText(monthName(date.month()));
     m_year->setText(QString::number(date.year()));
 }
 

@@ -1,4 +1,5 @@
 #include "ui/monthpage.h"
+#include "texts/datetext.h"
 
 #include "storage/reckoner.h"
 #include "ui/button.h"
@@ -7,7 +8,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLocale>
+#include <QDateTime>
 #include <QTime>
 #include <QVBoxLayout>
 
@@ -25,8 +26,8 @@ MonthPage::MonthPage(QWidget *parent, PageHost *host)
     , m_sakaLabel(new QLabel(this))
     , m_navigator(new MonthNavigator(this))
     , m_grid(new DaysTable(this, host))
-    , m_eventMonthButton(makeButton(":/btnEventMonth.png", {35, 35}, tr("Event Bulanan")))
-    , m_catalogButton(makeButton(":/btnEvent.png", {35, 35}, tr("Katalog Event")))
+    , m_eventMonthButton(makeButton(":/btnEventMonth.png", {35, 35}, tr("Acara Bulanan")))
+    , m_catalogButton(makeButton(":/btnEvent.png", {35, 35}, tr("Katalog Acara")))
     , m_giftButton(makeButton(":/btnDonation.png", {35, 35}, tr("Sundrela GiftWall")))
     , m_cariDewasaButton(makeButton(":/btnCariDewasa.png", {35, 35}, tr("Cari Dewasa (Ctrl+F)")))
     , m_todayButton(makeButton(nullptr, {160, 25}, tr("klik untuk ke tanggal saat ini")))
@@ -87,12 +88,8 @@ void MonthPage::showMonthOf(const QDate &active)
 
 void MonthPage::setNow(const QDate &today, const QTime &time)
 {
-    const QLocale locale;
-    m_todayButton->setText(QStringLiteral("<font size=\"4\"> &nbsp;%1, %2 %3, %4 %5&nbsp;</font>")
-                               .arg(locale.dayName(today.dayOfWeek()), locale.monthName(today.month()))
-                               .arg(today.day())
-                               .arg(today.year())
-                               .arg(time.toString(QStringLiteral("h:mm AP"))));
+    m_todayButton->setText(QStringLiteral("<font size=\"4\"> &nbsp;%1&nbsp;</font>")
+                               .arg(longDateTime(QDateTime(today, time))));
 }
 
 void MonthPage::resizeEvent(QResizeEvent *e)
