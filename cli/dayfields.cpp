@@ -63,10 +63,13 @@ QList<EventEntry> eventItems(const DaySummary &events)
 
 QJsonObject dayEventJson(const DayEventItem &item)
 {
-    return {{QStringLiteral("id"), item.event.id()},
-            {QStringLiteral("nama"), item.name},
-            {QStringLiteral("tipeEvent"), item.event.tipeEvent()},
-            {QStringLiteral("tipeLibur"), item.event.tipeLibur()}};
+    QJsonObject json{{QStringLiteral("id"), item.event.id()},
+                     {QStringLiteral("nama"), item.name},
+                     {QStringLiteral("tipeEvent"), item.event.tipeEvent()},
+                     {QStringLiteral("tipeLibur"), item.event.tipeLibur()}};
+    if (item.holiday)
+        json.insert(QStringLiteral("source"), item.holiday->sourceName());
+    return json;
 }
 
 namespace {
