@@ -63,13 +63,10 @@ QList<EventEntry> eventItems(const DaySummary &events)
 
 QJsonObject dayEventJson(const DayEventItem &item)
 {
-    QJsonObject json{{QStringLiteral("id"), item.event.id()},
-                     {QStringLiteral("nama"), item.name},
-                     {QStringLiteral("tipeEvent"), item.event.tipeEvent()},
-                     {QStringLiteral("tipeLibur"), item.event.tipeLibur()}};
-    if (item.holiday)
-        json.insert(QStringLiteral("source"), item.holiday->sourceName());
-    return json;
+    return {{QStringLiteral("id"), item.event.id()},
+            {QStringLiteral("nama"), item.name},
+            {QStringLiteral("tipeEvent"), item.event.tipeEvent()},
+            {QStringLiteral("tipeLibur"), item.event.tipeLibur()}};
 }
 
 namespace {

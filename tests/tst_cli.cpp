@@ -491,16 +491,13 @@ void tst_Cli::dayEvents()
     QCOMPARE(run.exitCode, 0);
     const QJsonArray events = parseLine(run.out).value("events").toArray();
     // The holiday table's holidays (no row: id -1) first, then rerainan,
-    // memos and normal events; by ID within a kind. A holiday also says
-    // where its date comes from ("source").
+    // memos and normal events; by ID within a kind.
     std::pair<int, int> previous{-1, 0};
     QStringList found;
     for (const QJsonValue value : events) {
         const QJsonObject event = value.toObject();
-        QStringList keys{"id", "nama", "tipeEvent", "tipeLibur"};
-        if (event.contains("source"))
-            keys.insert(1, "source"); // QJsonObject keys are sorted
-        QCOMPARE(QStringList(event.keys()), keys);
+        QCOMPARE(QStringList(event.keys()),
+                 (QStringList{"id", "nama", "tipeEvent", "tipeLibur"}));
         const int id = event.value("id").toInt();
         QVERIFY(!event.value("nama").toString().contains('$'));
         if (id == -1) {
