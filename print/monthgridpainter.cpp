@@ -214,10 +214,12 @@ void paintCell(QPainter &painter, const QRect &r, const GridDay &cell, bool righ
         painter.drawPixmap(QRect(x, y, qRound(icon.width() * iconScale), qRound(icon.height() * iconScale)), icon);
     };
     if (cell.hasRerainan()) {
-        // Left of a local holiday's "(", never into it.
+        // On paper a local holiday's "(" takes the canang's place: it goes
+        // to the top right, under the moon.
         const int iconWidth = qRound(QPixmap(":/iconRerainanSmall.png").width() * iconScale);
-        const int room = colors.parentheses.isValid() ? dayX - m1.horizontalAdvance("(") - iconWidth - 1 : inset;
-        drawIcon(":/iconRerainanSmall.png", ":/iconRerainanSmallInactive.png", qMax(0, qMin(inset, room)), h / 2 - 2);
+        const bool aside = style.paper && colors.parentheses.isValid();
+        drawIcon(":/iconRerainanSmall.png", ":/iconRerainanSmallInactive.png", aside ? w - iconWidth - inset : inset,
+                 aside ? scaled(14) : h / 2 - 2);
     }
     if (cell.hasMemo())
         drawIcon(":/iconMemoSmall.png", ":/iconMemoSmallInactive.png", w - scaled(18), h / 2 - 3);
