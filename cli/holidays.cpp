@@ -14,7 +14,7 @@ bool isListed(const DayEventItem &item)
 {
     if (item.holiday)
         return true;
-    const int libur = item.event.tipeLibur();
+    const int libur = item.tipeLibur();
     return !item.isOwn() && (libur == Event::LiburNasional || libur == Event::CutiBersama);
 }
 
@@ -29,7 +29,7 @@ QString sourceOf(const DayEventItem &item)
 
 QByteArray line(const QDate &date, const DayEventItem &item, bool json)
 {
-    const bool cuti = item.event.tipeLibur() == Event::CutiBersama;
+    const bool cuti = item.tipeLibur() == Event::CutiBersama;
     const QString source = sourceOf(item);
     if (json) {
         QJsonObject object{{"date", date.toString(Qt::ISODate)},

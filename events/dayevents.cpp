@@ -55,8 +55,16 @@ DayEventItem tableItem(const Holiday &holiday)
 
 bool DayEventItem::isHoly() const
 {
-    return event.tipeEvent() == Event::Rerainan || event.tipeLibur() == Event::LiburLokal
-        || event.tipeLibur() == Event::LiburNasional || event.tipeLibur() == Event::CutiBersama;
+    const int libur = tipeLibur();
+    return event.tipeEvent() == Event::Rerainan || libur == Event::LiburLokal || libur == Event::LiburNasional
+        || libur == Event::CutiBersama;
+}
+
+int DayEventItem::tipeLibur() const
+{
+    if (holiday && event.isStored() && !holiday->cutiBersama)
+        return Event::LiburNasional;
+    return event.tipeLibur();
 }
 
 QString DayEventItem::uidKey() const
@@ -87,16 +95,15 @@ DaySummary::DaySummary(const SdDate &day, const QList<EventIndex::Hit> &hits, co
             continue;
         }
         held->holiday = holiday;
-        held->event.setTipeLibur(Event::LiburNasional);
     }
     for (const DayEventItem &item : std::as_const(m_items)) {
         const Event &e = item.event;
         m_normal |= e.tipeEvent() == Event::Normal;
         m_memo |= e.tipeEvent() == Event::Memo;
         m_rerainan |= e.tipeEvent() == Event::Rerainan;
-        m_localHoliday |= e.tipeLibur() == Event::LiburLokal;
-        m_nationalHoliday |= e.tipeLibur() == Event::LiburNasional;
-        m_cutiBersama |= e.tipeLibur() == Event::CutiBersama;
+        m_localHoliday |= item.tipeLibur() == Event::LiburLokal;
+        m_nationalHoliday |= item.tipeLibur() == Event::LiburNasional;
+        m_cutiBersama |= item.tipeLibur() == Event::CutiBersama;
     }
     // The hits ascend by ID, the holidays by the table: a stable sort keeps
     // that order within a kind.

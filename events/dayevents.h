@@ -35,6 +35,10 @@ struct DayEventItem
     bool isOwn() const;
     // From the holiday table alone (no stored row behind it).
     bool isTableHoliday() const { return holiday && !event.isStored(); }
+    // The kind of holiday the day makes of it: a default row that holds a
+    // national holiday (Hari Lahir Pancasila from 2017) is one, whatever
+    // the row says; `event` itself stays the stored row.
+    int tipeLibur() const;
     // A stable ID for exports: "event-<row ID>", or "holiday-<key>".
     QString uidKey() const;
 };

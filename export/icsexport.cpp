@@ -227,7 +227,7 @@ bool IcsExport::forEachEntry(const EntrySink &sink)
                 more = propertyText(icalproperty_new_description(cText(item.description).constData()));
             if (!item.isTableHoliday())
                 more += shared.category(tipeEventName(event.tipeEvent()));
-            more += shared.category(tipeLiburName(event.tipeLibur()));
+            more += shared.category(tipeLiburName(item.tipeLibur()));
             if (!sink({uid, allDayEntry(shared, entryDay, uid, item.name, more)}))
                 return false;
         }

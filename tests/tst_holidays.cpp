@@ -358,6 +358,14 @@ void tst_Holidays::pancasilaBecomesANationalHoliday()
     QVERIFY(after.holyDayNames().contains("Hari Lahir Pancasila"));
     QVERIFY(after.hasNationalHoliday());
     QCOMPARE(after.toolTip().count("Hari Lahir Pancasila"), 1);
+    // The stored row stays an observance: editing it on the event page
+    // must not turn every year's 1 June into a national holiday.
+    for (const DayEventItem &item : after.items()) {
+        if (item.name == "Hari Lahir Pancasila") {
+            QCOMPARE(item.tipeLibur(), int(Event::LiburNasional));
+            QCOMPARE(item.event.tipeLibur(), int(Event::TidakLibur));
+        }
+    }
 }
 
 void tst_Holidays::estimatesSayPerkiraan()
