@@ -1,5 +1,6 @@
 #include "caldav/caldavpublisher.h"
 
+#include "events/eventstore.h"
 #include "caldav/caldavdiscovery.h"
 #include "caldav/davclient.h"
 #include "caldav/multistatus.h"
@@ -139,6 +140,7 @@ void CalDavPublisher::buildEntries()
 {
     IcsExport ics(m_first, m_last);
     ics.setScope(m_account.scope);
+    ics.setCutiBersama(EventStore::instance().cutiBersama());
     ics.setDayEntries(m_account.balineseDates);
     ics.forEachEntry([this](const IcsExport::Entry &entry) {
         m_local.insert(entry.uid, {IcsExport::calendarOf(entry.text), contentHash(entry.text)});

@@ -55,7 +55,7 @@ QList<EventEntry> eventItems(const DaySummary &events)
     QList<EventEntry> items;
     items.reserve(events.items().size());
     for (const DayEventItem &item : events.items())
-        items.append({item.event.id(), item.name, item.event.tipeEvent(), item.event.tipeLibur()});
+        items.append({item.event.id(), item.name, item.event.tipeEvent(), item.tipeLibur()});
     return items;
 }
 
@@ -66,7 +66,7 @@ QJsonObject dayEventJson(const DayEventItem &item)
     return {{QStringLiteral("id"), item.event.id()},
             {QStringLiteral("nama"), item.name},
             {QStringLiteral("tipeEvent"), item.event.tipeEvent()},
-            {QStringLiteral("tipeLibur"), item.event.tipeLibur()}};
+            {QStringLiteral("tipeLibur"), item.tipeLibur()}};
 }
 
 namespace {

@@ -8,6 +8,7 @@
 //                [--balinese-dates]
 //   sundrela-cli pdf YEAR[-MM] [--output FILE] [--paper A4|A3|Letter]
 //                [--first-page]
+//   sundrela-cli holidays YEAR [TO] [--json]
 //   sundrela-cli caldav publish URL --user NAME [--months N]
 //                [--holy-days | --own-events] [--balinese-dates]
 //
@@ -23,6 +24,7 @@
 #include "events/dayevents.h"
 #include "cli/dayfields.h"
 #include "cli/dayoutput.h"
+#include "cli/holidays.h"
 #include "storage/daysequence.h"
 #include "storage/dbconnection.h"
 #include "engine/dewasa.h"
@@ -90,6 +92,16 @@ const char Usage[] =
     "                            adds a page listing the year's holy days and\n"
     "                            holidays; FILE defaults to sundrela-YEAR[-MM].pdf,\n"
     "                            the paper to A4; an error leaves no file behind\n"
+    "  holidays YEAR [TO] [--json]\n"
+    "                            the national holidays (libur) and cuti bersama of\n"
+    "                            the year (or of YEAR to TO), one a line, each with\n"
+    "                            its source: decree (the year's joint ministerial\n"
+    "                            decree, or a fixed date) or estimate (reckoned,\n"
+    "                            shown \"(perkiraan)\"); with --json one JSON\n"
+    "                            object a line {\"date\", \"name\", \"kind\",\n"
+    "                            \"source\", \"decree\"}\n"
+    "  --no-cuti-bersama         (day, days, events month, ics, holidays) leaves\n"
+    "                            the cuti bersama out\n"
     "  caldav publish URL --user NAME [--months N] [--holy-days | --own-events]\n"
     "                 [--balinese-dates]\n"
     "                            the same entries into a CalDAV calendar (URL: the\n"
@@ -184,6 +196,7 @@ struct Request
     bool holyDays = false;
     bool ownEvents = false;
     bool balineseDates = false;
+    bool cutiBersama = true; // --no-cuti-bersama
 };
 
 bool openDatabase()
@@ -191,13 +204,14 @@ bool openDatabase()
     return DbConnection::instance().isOpen();
 }
 
-int runDays(const QDate &from, const QDate &to, const DayOutput &format)
+int runDays(const QDate &from, const QDate &to, const DayOutput &format, bool cutiBersama)
 {
     Output out;
     DaySequence days;
     DewasaSequence dewasa;
     // A single day asks for its own rows; a run reads every row once.
     DayEvents events = from == to ? DayEvents(days.day(from), to) : DayEvents();
+    events.setCutiBersama(cutiBersama);
     TerminalProgress progress(from.daysTo(to) + 1);
     constexpr std::size_t Block = 1 << 16;
     std::string block;
@@ -271,10 +285,11 @@ int runSearch(const QString &text, int page, bool json)
 
 // One row per event and day, day by day, as the month list of the event
 // page shows them.
-int runMonth(const QDate &first, bool json)
+int runMonth(const QDate &first, bool json, bool cutiBersama)
 {
     DaySequence days;
     DayEvents events(days.day(first), first.addDays(first.daysInMonth() - 1));
+    events.setCutiBersama(cutiBersama);
     QJsonArray rows;
     QString text;
     int no = 0;
@@ -347,7 +362,7 @@ int runEvents(const Request &request)
                                 .arg(request.operands.at(1)));
         if (!openDatabase())
             return ExitNoDatabase;
-        return runMonth(first, request.json);
+        return runMonth(first, request.json, request.cutiBersama);
     }
     if (sub.isEmpty())
         return badInput(QStringLiteral("'events' takes 'search' or 'month' (see --help)"));
@@ -400,7 +415,7 @@ int runDayCommand(const Request &request)
     const DayOutput::Format format = request.json ? DayOutput::Format::Json
         : request.csv                             ? DayOutput::Format::Csv
                                                   : DayOutput::Format::Text;
-    return runDays(dates.first(), dates.last(), DayOutput(format, request.fields));
+    return runDays(dates.first(), dates.last(), DayOutput(format, request.fields), request.cutiBersama);
 }
 
 int runIcs(const Request &request)
@@ -421,6 +436,7 @@ int runIcs(const Request &request)
                  : request.ownEvents ? IcsExport::Scope::OwnEvents
                                      : IcsExport::Scope::AllEvents);
     ics.setDayEntries(request.balineseDates);
+    ics.setCutiBersama(request.cutiBersama);
     TerminalProgress progress(dates.first().daysTo(dates.last()) + 1);
     ics.setProgress([&progress](qint64 done, qint64) {
         progress.update(done);
@@ -443,6 +459,38 @@ int runIcs(const Request &request)
         std::fprintf(stderr, "sundrela-cli: %s\n", qPrintable(ics.errorString()));
         return ExitCannotWrite;
     }
+    return 0;
+}
+
+// A year written as four digits.
+int parseYear(const QString &text)
+{
+    static const QRegularExpression form(QStringLiteral("^\\d{4}$"));
+    return form.match(text).hasMatch() ? text.toInt() : 0;
+}
+
+int runHolidays(const Request &request)
+{
+    if (request.csv || request.fieldsGiven || request.page != 0 || hasIcsOption(request))
+        return badInput(QStringLiteral("'holidays' takes only --json and --no-cuti-bersama (see --help)"));
+    if (request.operands.isEmpty() || request.operands.size() > 2)
+        return badInput(QStringLiteral("'holidays' takes a YEAR, or two years FROM TO (see --help)"));
+    HolidayListing listing;
+    listing.from = parseYear(request.operands.first());
+    listing.to = parseYear(request.operands.last());
+    listing.json = request.json;
+    listing.cutiBersama = request.cutiBersama;
+    if (listing.from < 1 || listing.to < 1)
+        return badInput(QStringLiteral("a year is four digits, as 2026"));
+    if (listing.from > listing.to)
+        return badInput(QStringLiteral("FROM %1 lies after TO %2").arg(listing.from).arg(listing.to));
+    if (!openDatabase())
+        return ExitNoDatabase;
+    Output out;
+    listHolidays(listing, [&out](const QByteArray &block) {
+        out.write(block);
+        return !out.failed();
+    });
     return 0;
 }
 
@@ -500,6 +548,8 @@ int main(int argc, char *argv[])
             request.ownEvents = true;
         } else if (argument == QLatin1String("--balinese-dates")) {
             request.balineseDates = true;
+        } else if (argument == QLatin1String("--no-cuti-bersama")) {
+            request.cutiBersama = false;
         } else if (argument == QLatin1String("--page")) {
             bool ok = false;
             const QString text = arguments.value(++i);
@@ -535,6 +585,8 @@ int main(int argc, char *argv[])
         status = runEvents(request);
     else if (request.command == QLatin1String("ics"))
         status = runIcs(request);
+    else if (request.command == QLatin1String("holidays"))
+        status = runHolidays(request);
     else if (request.command.isEmpty())
         return badInput(QStringLiteral("no command given (see --help)"));
     else

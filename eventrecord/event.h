@@ -50,7 +50,8 @@ public:
     static constexpr int Unset = -1;
 
     enum TipeEventValue { Normal = 1, Memo = 2, Rerainan = 3 };
-    enum TipeLiburValue { TidakLibur = 1, LiburLokal = 2, LiburNasional = 3 };
+    // CutiBersama is never stored: only the holiday table (holidays/) gives it.
+    enum TipeLiburValue { TidakLibur = 1, LiburLokal = 2, LiburNasional = 3, CutiBersama = 4 };
     enum TipeCakaValue { Penanggal = 1, Panglong = 2 };
 
     qint64 id() const { return m_id; }

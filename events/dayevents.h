@@ -7,6 +7,7 @@
 
 #include "eventrecord/event.h"
 #include "events/eventindex.h"
+#include "holidays/holidays.h"
 
 #include <QDate>
 #include <QList>
@@ -14,6 +15,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 class SdDate;
 
@@ -23,22 +25,37 @@ struct DayEventItem
     Event event;
     QString name;        // Nama with its placeholders filled in; plain text
     QString description; // Deskripsi likewise
+    // The national holiday or cuti bersama of the holiday table this item
+    // is, or that a default row (Natal, Nyepi...) holds on its day.
+    std::optional<Holiday> holiday;
 
-    // A rerainan, or a local or national holiday.
+    // A rerainan, or a local or national holiday, or a cuti bersama.
     bool isHoly() const;
     // Added by the user: not one of the default rows.
     bool isOwn() const;
+    // From the holiday table alone (no stored row behind it).
+    bool isTableHoliday() const { return holiday && !event.isStored(); }
+    // The kind of holiday the day makes of it: a default row that holds a
+    // national holiday (Hari Lahir Pancasila from 2017) is one, whatever
+    // the row says; `event` itself stays the stored row.
+    int tipeLibur() const;
+    // A stable ID for exports: "event-<row ID>", or "holiday-<key>".
+    QString uidKey() const;
 };
 
 class DaySummary
 {
 public:
     DaySummary() = default;
-    // `hits` as EventIndex gives them for `day`.
-    DaySummary(const SdDate &day, const QList<EventIndex::Hit> &hits);
+    // `hits` as EventIndex gives them for `day`; `holidays` those of the
+    // holiday table on the day: one a default row already holds is told to
+    // that row (Hari Lahir Pancasila turns it into a national holiday)
+    // instead of showing twice.
+    DaySummary(const SdDate &day, const QList<EventIndex::Hit> &hits, const QList<Holiday> &holidays = {});
 
-    // Rerainan first, then memos, then normal events (the order of the tool
-    // tip); ascending ID within a kind.
+    // National holidays and cuti bersama of the holiday table first, then
+    // rerainan, memos and normal events (the order of the tool tip);
+    // ascending ID within a kind.
     const QList<DayEventItem> &items() const & { return m_items; }
     // From a summary about to go (a loop over DayEvents::ofDay(day).items()).
     QList<DayEventItem> items() && { return std::move(m_items); }
@@ -49,6 +66,7 @@ public:
     bool hasRerainan() const { return m_rerainan; }
     bool hasLocalHoliday() const { return m_localHoliday; }
     bool hasNationalHoliday() const { return m_nationalHoliday; }
+    bool hasCutiBersama() const { return m_cutiBersama; }
 
     // The tool tip of the day: a bold heading per kind and "- name" lines,
     // as rich text with every name escaped; empty without events.
@@ -63,6 +81,7 @@ private:
     bool m_rerainan = false;
     bool m_localHoliday = false;
     bool m_nationalHoliday = false;
+    bool m_cutiBersama = false;
 };
 
 // The events of days, read from the database once: for a run of days (a
@@ -78,10 +97,14 @@ public:
     explicit DayEvents(std::shared_ptr<const EventIndex> index);
 
     DaySummary of(const SdDate &day);
+    // Whether the cuti bersama show (the setting "Tampilkan cuti bersama").
+    void setCutiBersama(bool shown) { m_cutiBersama = shown; }
 
     // One day alone: one query for its rows.
     static DaySummary ofDay(const SdDate &day);
 
 private:
     std::shared_ptr<const EventIndex> m_index;
+    HolidayYears m_holidays;
+    bool m_cutiBersama = true;
 };

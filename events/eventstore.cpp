@@ -50,5 +50,15 @@ DayEvents EventStore::dayEvents()
         m_index = std::make_shared<const EventIndex>(DbConnection::allEvents());
         m_version = now;
     }
-    return DayEvents(m_index);
+    DayEvents events(m_index);
+    events.setCutiBersama(m_cutiBersama);
+    return events;
+}
+
+void EventStore::setCutiBersama(bool shown)
+{
+    if (shown == m_cutiBersama)
+        return;
+    m_cutiBersama = shown;
+    emit changed();
 }

@@ -31,6 +31,10 @@ public:
     DayEvents dayEvents();
     DaySummary eventsOf(const SdDate &day) { return dayEvents().of(day); }
 
+    // Whether the days show the cuti bersama; a change is a changed().
+    void setCutiBersama(bool shown);
+    bool cutiBersama() const { return m_cutiBersama; }
+
 signals:
     void changed();
 
@@ -53,4 +57,5 @@ private:
 
     std::shared_ptr<const EventIndex> m_index;
     Version m_version;
+    bool m_cutiBersama = true;
 };

@@ -168,6 +168,7 @@ QString IcsExport::tipeLiburName(int tipeLibur)
     switch (tipeLibur) {
     case Event::LiburLokal: return tr("Libur Lokal");
     case Event::LiburNasional: return tr("Libur Nasional");
+    case Event::CutiBersama: return tr("Cuti Bersama");
     default: return tr("Tidak Libur");
     }
 }
@@ -201,6 +202,7 @@ bool IcsExport::forEachEntry(const EntrySink &sink)
     const qint64 total = m_from.daysTo(m_to) + 1;
     DaySequence days;
     DayEvents events(days.day(m_from), m_to);
+    events.setCutiBersama(m_cutiBersama);
     qint64 done = 0;
     for (QDate date = m_from; date <= m_to; date = date.addDays(1), ++done) {
         if (m_progress && done % ProgressStep == 0 && !m_progress(done, total))
@@ -218,14 +220,14 @@ bool IcsExport::forEachEntry(const EntrySink &sink)
             if (!includes(item))
                 continue;
             const Event &event = item.event;
-            const QString uid = QStringLiteral("event-%1-%2@%3")
-                                    .arg(event.id())
-                                    .arg(entryDay.stamp, QLatin1String(UidDomain));
+            const QString uid = QStringLiteral("%1-%2@%3")
+                                    .arg(item.uidKey(), entryDay.stamp, QLatin1String(UidDomain));
             QByteArray more;
             if (!item.description.isEmpty())
                 more = propertyText(icalproperty_new_description(cText(item.description).constData()));
-            more += shared.category(tipeEventName(event.tipeEvent()));
-            more += shared.category(tipeLiburName(event.tipeLibur()));
+            if (!item.isTableHoliday())
+                more += shared.category(tipeEventName(event.tipeEvent()));
+            more += shared.category(tipeLiburName(item.tipeLibur()));
             if (!sink({uid, allDayEntry(shared, entryDay, uid, item.name, more)}))
                 return false;
         }

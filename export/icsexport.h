@@ -46,6 +46,8 @@ public:
 
     void setScope(Scope scope) { m_scope = scope; }
     void setDayEntries(bool on) { m_dayEntries = on; }
+    // Whether the cuti bersama go in (they do unless told otherwise).
+    void setCutiBersama(bool on) { m_cutiBersama = on; }
     void setProgress(const Progress &progress) { m_progress = progress; }
 
     // Reads the events and pivots of the open database. False when writing
@@ -76,6 +78,7 @@ private:
     QDate m_to;
     Scope m_scope = Scope::AllEvents;
     bool m_dayEntries = false;
+    bool m_cutiBersama = true;
     Progress m_progress;
     QString m_error;
 };

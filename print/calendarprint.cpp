@@ -94,6 +94,7 @@ struct MonthLists
     QList<ListItem> holy;
     QList<ListItem> moon;
     QList<ListItem> own;
+    QList<ListItem> observed; // the other rows that dot a day ("9." = acara)
 };
 
 MonthLists listsOf(const MonthGrid &grid)
@@ -103,7 +104,7 @@ MonthLists listsOf(const MonthGrid &grid)
         if (!day.inMonth)
             continue;
         const QString moon = moonName(day);
-        QStringList holy, own;
+        QStringList holy, own, observed;
         QList<bool> national;
         for (const DayEventLine &event : day.events) {
             // The moon column names purnama and tilem already.
@@ -112,11 +113,14 @@ MonthLists listsOf(const MonthGrid &grid)
                 national << (event.tipeLibur == Event::LiburNasional);
             } else if (event.own && !event.isHoly()) {
                 own << event.name;
+            } else if (!event.isHoly() && event.tipeEvent == Event::Normal) {
+                observed << event.name;
             }
         }
         const int number = day.date().day();
         addLines(lists.holy, number, holy, national);
         addLines(lists.own, number, own);
+        addLines(lists.observed, number, observed);
         if (!moon.isEmpty())
             addLines(lists.moon, number, {(day.day.isPurnama() ? QStringLiteral("○ ") : QStringLiteral("● ")) + moon});
     }
@@ -132,6 +136,10 @@ QList<ListItem> monthItems(const MonthGrid &grid)
     items += lists.holy;
     items.append(heading(text("Purnama dan Tilem")));
     items += lists.moon;
+    if (!lists.observed.isEmpty()) {
+        items.append(heading(text("Hari Peringatan")));
+        items += lists.observed;
+    }
     if (!lists.own.isEmpty()) {
         items.append(heading(text("Acara Sendiri")));
         items += lists.own;
@@ -314,68 +322,6 @@ double paintTitle(QPainter &painter, double width, const QString &title, const Q
     return height + 4 + SectionGap;
 }
 
-// What the marks mean, for a reader without colour; the height it took.
-double paintLegend(QPainter &painter, const QPointF &at, double width)
-{
-    const QFont font = printFont(LegendPx);
-    const QFont bold = printFont(LegendPx, true);
-    const QFontMetricsF metrics(font);
-    const double size = metrics.ascent() * 0.8;
-    double x = at.x();
-    double y = at.y() + metrics.ascent();
-    // One entry: a sample `sampleWidth` wide drawn by `sample` at (x, y),
-    // then its meaning; an entry that would run past the width starts a
-    // new line.
-    const auto entry = [&](double sampleWidth, const auto &sample, const QString &meaning) {
-        const QString words = QLatin1Char(' ') + meaning;
-        const double entryWidth = sampleWidth + metrics.horizontalAdvance(words);
-        if (x > at.x() && x + entryWidth > at.x() + width) {
-            x = at.x();
-            y += metrics.lineSpacing();
-        }
-        painter.setPen(Qt::black);
-        sample();
-        painter.setFont(font);
-        painter.setPen(Qt::black);
-        painter.drawText(QPointF(x + sampleWidth, y), words);
-        x += entryWidth + size * 1.5;
-    };
-    const auto label = [&](const QString &sample, const QFont &sampleFont, bool underline, const QString &meaning) {
-        const double w = QFontMetricsF(sampleFont).horizontalAdvance(sample);
-        entry(w, [&] {
-            painter.setFont(sampleFont);
-            painter.drawText(QPointF(x, y), sample);
-            if (underline)
-                painter.drawLine(QPointF(x, y + 2), QPointF(x + w, y + 2));
-        }, meaning);
-    };
-    const auto moon = [&](bool full, const QString &meaning) {
-        entry(size, [&] {
-            painter.setRenderHint(QPainter::Antialiasing, true);
-            painter.setBrush(full ? QBrush(Qt::NoBrush) : QBrush(Qt::black));
-            painter.drawEllipse(QRectF(x, y - size, size, size));
-            painter.setBrush(Qt::NoBrush);
-        }, meaning);
-    };
-    const auto icon = [&](const char *image, const QString &meaning) {
-        const QPixmap pixmap(image);
-        const double h = metrics.height();
-        const double w = pixmap.width() * h / qMax(1, pixmap.height());
-        entry(w, [&] { painter.drawPixmap(QRectF(x, y - metrics.ascent(), w, h), pixmap, QRectF(pixmap.rect())); },
-              meaning);
-    };
-    moon(true, text("purnama"));
-    moon(false, text("tilem"));
-    label(QStringLiteral("5"), bold, false, text("penanggal"));
-    label(QStringLiteral("5"), font, false, text("panglong"));
-    label(QStringLiteral("(17)"), bold, false, text("libur daerah"));
-    label(QStringLiteral("19"), bold, true, text("libur nasional"));
-    icon(":/iconRerainanSmall.png", text("rerainan"));
-    icon(":/iconMemoSmall.png", text("memo"));
-    label(QStringLiteral("9."), bold, false, text("acara"));
-    return y + metrics.descent() - at.y();
-}
-
 // The shortest area, from the top of `area`, that still takes every item:
 // columns of about equal length instead of one full and two empty.
 QRectF balanced(const QRectF &area, int columns, const QList<ListItem> &items, int from, double px)
@@ -407,12 +353,20 @@ void paintMonth(PageWriter &pages, QPainter &painter, const MonthGrid &grid)
     const bool landscape = page.width() > page.height();
     const double gridWidth = landscape ? page.width() * LandscapeGridShare : page.width();
     const double legendSpace = LegendPx * 4.5; // two lines when the grid is narrow
-    const double gridHeight =
+    double gridHeight =
         qMin(GridRowHeight * 8, landscape ? page.height() - top - legendSpace : (page.height() - top) * PortraitGridShare);
+    if (!landscape) {
+        // The grid takes what the lists leave, rather than leaving the
+        // bottom of the page empty.
+        const double below = LegendPx * 0.6 + legendSpace + SectionGap;
+        const QRectF most(0, top + gridHeight + below, page.width(), page.height() - top - gridHeight - below);
+        const double needed = balanced(most, 3, items, 0, fittingPx(most, 3, items, 0, ListPxLargest, ListPxSmallest)).height();
+        gridHeight = qMax(gridHeight, page.height() - top - below - needed);
+    }
     const QRect gridArea(0, qRound(top), qRound(gridWidth), qRound(gridHeight));
     paintMonthGrid(painter, gridArea, grid, GridStyle::print());
-    const double legendHeight =
-        paintLegend(painter, QPointF(0, gridArea.bottom() + LegendPx * 0.6), gridWidth);
+    const double legendHeight = paintGridLegend(painter, QPointF(0, gridArea.bottom() + LegendPx * 0.6), gridWidth,
+                                                printFont(LegendPx), GridStyle::print());
 
     QRectF listArea;
     int columns = 3;

@@ -69,7 +69,7 @@ MonthGrid MonthGrid::of(const QDate &month, const QDate &today, const QList<int>
     for (GridDay &cell : grid.m_days) {
         cell.summary = events.of(cell.day);
         for (const DayEventItem &item : cell.summary.items())
-            cell.events.append({item.name, item.event.tipeEvent(), item.event.tipeLibur(), item.isOwn(),
+            cell.events.append({item.name, item.event.tipeEvent(), item.tipeLibur(), item.isOwn(),
                                 item.isHoly()});
     }
     return grid;

@@ -42,6 +42,7 @@ struct GridDay
     QDate date() const { return day.date(); }
     bool hasLocalHoliday() const { return summary.hasLocalHoliday(); }
     bool hasNationalHoliday() const { return summary.hasNationalHoliday(); }
+    bool hasCutiBersama() const { return summary.hasCutiBersama(); }
     bool hasNormalEvent() const { return summary.hasNormalEvent(); }
     bool hasMemo() const { return summary.hasMemo(); }
     bool hasRerainan() const { return summary.hasRerainan(); }

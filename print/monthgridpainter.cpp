@@ -4,6 +4,7 @@
 #include "texts/names.h"
 
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPixmap>
 
@@ -24,6 +25,9 @@ const QColor ScreenLine(Qt::lightGray);
 // Paper needs darker lines and grays than a screen to survive a printer.
 const QColor PaperLine(140, 140, 140);
 const QColor PaperOutside(150, 150, 150);
+// A cuti bersama: not a holiday by law, so not red; the orange of printed
+// Indonesian calendars.
+const QColor CutiBersamaColour(214, 96, 0);
 
 QFont cellFont(int pixelSize, bool bold)
 {
@@ -75,8 +79,23 @@ struct Piece
 };
 
 // Label lines centred in the slot, the block of lines centred vertically.
-void paintLabel(QPainter &painter, const QRect &r, const QList<QList<Piece>> &lines, const QFont &font)
+void paintLabel(QPainter &painter, const QRect &r, const QList<QList<Piece>> &lines, QFont font)
 {
+    // A long name ("Medangkungan") gives way to its column rather than run
+    // into the next one.
+    const auto widest = [&lines](const QFontMetrics &metrics) {
+        int most = 0;
+        for (const QList<Piece> &line : lines) {
+            int width = 0;
+            for (const Piece &piece : line)
+                width += metrics.horizontalAdvance(piece.text);
+            most = qMax(most, width);
+        }
+        return most;
+    };
+    const int room = r.width() - 4;
+    while (font.pixelSize() > MinSmallFontPx && widest(QFontMetrics(font)) > room)
+        font.setPixelSize(font.pixelSize() - 1);
     painter.setFont(font);
     const QFontMetrics metrics(font);
     const int lineHeight = metrics.lineSpacing();
@@ -119,10 +138,6 @@ void paintCell(QPainter &painter, const QRect &r, const GridDay &cell, bool righ
     const int baseline = (h + m1.height()) / 2;
     painter.setPen(colors.dayNumber);
     painter.drawText(dayX, baseline, dayText);
-    if (colors.underlineDayNumber) {
-        const int y = baseline + qMax(1, m1.descent() / 2);
-        painter.fillRect(QRect(dayX, y, m1.horizontalAdvance(dayText), qMax(1, scaled(2))), colors.dayNumber);
-    }
 
     // Tri wara bottom left, panca wara bottom right; in a narrow cell the
     // small type gives way before the two names run into each other.
@@ -134,6 +149,13 @@ void paintCell(QPainter &painter, const QRect &r, const GridDay &cell, bool righ
     while (smallPx > MinSmallFontPx && QFontMetrics(small).horizontalAdvance(triWara + ' ' + pancaWara) > w - 2 * inset)
         small = cellFont(--smallPx, false);
     const QFontMetrics m2(small);
+    if (colors.underlineDayNumber) {
+        // Clear of the wara names below it, also where large type leaves
+        // little room (A3).
+        const int thickness = qMax(1, scaled(2));
+        const int y = qMin(baseline + qMax(1, m1.descent() / 2), h - inset - m2.ascent() - thickness - 1);
+        painter.fillRect(QRect(dayX, y, m1.horizontalAdvance(dayText), thickness), colors.dayNumber);
+    }
     painter.setFont(small);
     painter.setPen(colors.waraNames);
     painter.drawText(inset, h - inset, triWara);
@@ -191,8 +213,14 @@ void paintCell(QPainter &painter, const QRect &r, const GridDay &cell, bool righ
         const QPixmap icon(cell.inMonth ? active : inactive);
         painter.drawPixmap(QRect(x, y, qRound(icon.width() * iconScale), qRound(icon.height() * iconScale)), icon);
     };
-    if (cell.hasRerainan())
-        drawIcon(":/iconRerainanSmall.png", ":/iconRerainanSmallInactive.png", inset, h / 2 - 2);
+    if (cell.hasRerainan()) {
+        // On paper a local holiday's "(" takes the canang's place: it goes
+        // to the top right, under the moon.
+        const int iconWidth = qRound(QPixmap(":/iconRerainanSmall.png").width() * iconScale);
+        const bool aside = style.paper && colors.parentheses.isValid();
+        drawIcon(":/iconRerainanSmall.png", ":/iconRerainanSmallInactive.png", aside ? w - iconWidth - inset : inset,
+                 aside ? scaled(14) : h / 2 - 2);
+    }
     if (cell.hasMemo())
         drawIcon(":/iconMemoSmall.png", ":/iconMemoSmallInactive.png", w - scaled(18), h / 2 - 3);
 }
@@ -207,6 +235,8 @@ CellLook CellLook::of(const GridDay &cell, bool paper)
     const QColor accent = cell.inMonth ? QColor(Qt::red) : outside;
     const bool national = cell.hasNationalHoliday();
     look.dayNumber = (cell.holidayWeekday || national) ? accent : plain;
+    if (!national && !cell.holidayWeekday && cell.hasCutiBersama())
+        look.dayNumber = cell.inMonth ? CutiBersamaColour : outside;
     look.waraNames = cell.holidayWeekday ? accent : plain;
     // Penanggal (waxing) numbers are red, panglong (waning) black.
     look.lunarDay = cell.day.isPenanggal() ? accent : plain;
@@ -294,4 +324,73 @@ void paintMonthGrid(QPainter &painter, const QRect &area, const MonthGrid &grid,
         });
     }
     painter.restore();
+}
+
+double paintGridLegend(QPainter &painter, const QPointF &at, double width, const QFont &font, const GridStyle &style)
+{
+    const bool paper = style.paper;
+    QFont bold = font;
+    bold.setBold(true);
+    const QFontMetricsF metrics(font);
+    const double size = metrics.ascent() * 0.8;
+    const QColor red(Qt::red);
+    double x = at.x();
+    double y = at.y() + metrics.ascent();
+    // One entry: a sample `sampleWidth` wide drawn by `sample` at (x, y),
+    // then its meaning; an entry that would run past the width starts a
+    // new line.
+    const auto entry = [&](double sampleWidth, const auto &sample, const QString &meaning) {
+        const QString words = QLatin1Char(' ') + meaning;
+        const double entryWidth = sampleWidth + metrics.horizontalAdvance(words);
+        if (x > at.x() && x + entryWidth > at.x() + width) {
+            x = at.x();
+            y += metrics.lineSpacing();
+        }
+        painter.setPen(Qt::black);
+        sample();
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(QPointF(x + sampleWidth, y), words);
+        x += entryWidth + size * 1.5;
+    };
+    const auto label = [&](const QString &sample, const QFont &sampleFont, bool underline, const QColor &colour,
+                           const QString &meaning) {
+        const double w = QFontMetricsF(sampleFont).horizontalAdvance(sample);
+        entry(w, [&] {
+            painter.setPen(colour);
+            painter.setFont(sampleFont);
+            painter.drawText(QPointF(x, y), sample);
+            if (underline)
+                painter.drawLine(QPointF(x, y + 2), QPointF(x + w, y + 2));
+        }, meaning);
+    };
+    const auto moon = [&](bool full, const QString &meaning) {
+        entry(size, [&] {
+            painter.setRenderHint(QPainter::Antialiasing, true);
+            const QColor colour = full && !paper ? red : QColor(Qt::black);
+            painter.setPen(colour);
+            painter.setBrush(full && paper ? QBrush(Qt::NoBrush) : QBrush(colour));
+            painter.drawEllipse(QRectF(x, y - size, size, size));
+            painter.setBrush(Qt::NoBrush);
+        }, meaning);
+    };
+    const auto icon = [&](const char *image, const QString &meaning) {
+        const QPixmap pixmap(image);
+        const double h = metrics.height();
+        const double w = pixmap.width() * h / qMax(1, pixmap.height());
+        entry(w, [&] { painter.drawPixmap(QRectF(x, y - metrics.ascent(), w, h), pixmap, QRectF(pixmap.rect())); },
+              meaning);
+    };
+    const QColor black(Qt::black);
+    moon(true, gridText("purnama"));
+    moon(false, gridText("tilem"));
+    label(QStringLiteral("5"), paper ? bold : font, false, paper ? black : red, gridText("penanggal"));
+    label(QStringLiteral("5"), font, false, black, gridText("panglong"));
+    label(QStringLiteral("(17)"), bold, false, paper ? black : red, gridText("libur daerah"));
+    label(QStringLiteral("19"), bold, paper, red, gridText("libur nasional"));
+    label(QStringLiteral("24"), bold, false, CutiBersamaColour, gridText("cuti bersama"));
+    icon(":/iconRerainanSmall.png", gridText("rerainan"));
+    icon(":/iconMemoSmall.png", gridText("memo"));
+    label(QStringLiteral("9."), bold, false, black, gridText("acara"));
+    return y + metrics.descent() - at.y();
 }

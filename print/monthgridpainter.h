@@ -7,6 +7,8 @@
 #include "print/monthgrid.h"
 
 #include <QColor>
+#include <QFont>
+#include <QPointF>
 #include <QRect>
 
 class QPainter;
@@ -45,3 +47,8 @@ struct GridStyle
 QRect monthGridCellRect(const QRect &area, int k);
 
 void paintMonthGrid(QPainter &painter, const QRect &area, const MonthGrid &grid, const GridStyle &style);
+
+// What the marks of the grid mean, in lines of at most `width` from `at`
+// (the top left) in `font`: on paper in the shapes a black-and-white copy
+// keeps, on screen in the colours. Returns the height it took.
+double paintGridLegend(QPainter &painter, const QPointF &at, double width, const QFont &font, const GridStyle &style);

@@ -226,6 +226,7 @@ private slots:
     void csvRoundTrip();
     void unknownFields();
     void icsCommand();
+    void holidaysCommand();
     void progressOnlyOnATerminal();
     void usesTheDatabaseOfHome();
     void concurrentRunsStoreEachYearOnce_data();
@@ -491,7 +492,8 @@ void tst_Cli::dayEvents()
     const Run run = runCli({"day", date, "--json"}, m_home.path());
     QCOMPARE(run.exitCode, 0);
     const QJsonArray events = parseLine(run.out).value("events").toArray();
-    // Rerainan first, then memos, then normal events; by ID within a kind.
+    // The holiday table's holidays (no row: id -1) first, then rerainan,
+    // memos and normal events; by ID within a kind.
     std::pair<int, int> previous{-1, 0};
     QStringList found;
     for (const QJsonValue value : events) {
@@ -499,10 +501,15 @@ void tst_Cli::dayEvents()
         QCOMPARE(QStringList(event.keys()),
                  (QStringList{"id", "nama", "tipeEvent", "tipeLibur"}));
         const int id = event.value("id").toInt();
+        QVERIFY(!event.value("nama").toString().contains('$'));
+        if (id == -1) {
+            QCOMPARE(previous, (std::pair<int, int>{-1, 0}));
+            QVERIFY(event.value("tipeLibur").toInt() >= 3 && event.value("tipeLibur").toInt() <= 4);
+            continue;
+        }
         const std::pair<int, int> place{3 - event.value("tipeEvent").toInt(), id};
         QVERIFY(place > previous);
         previous = place;
-        QVERIFY(!event.value("nama").toString().contains('$'));
         QVERIFY(event.value("tipeEvent").toInt() >= 1 && event.value("tipeEvent").toInt() <= 3);
         QVERIFY(event.value("tipeLibur").toInt() >= 1 && event.value("tipeLibur").toInt() <= 3);
         if (ids.contains(id))
@@ -948,6 +955,48 @@ void tst_Cli::help()
     QVERIFY(run.out.contains("--csv"));
     QVERIFY(run.out.contains("--fields a,b,c"));
     QVERIFY(run.out.contains("ics FROM TO [--output FILE]"));
+}
+
+// `holidays YEAR`: the decreed year as SKB 1497/2025 lists it (17 days of
+// libur, 8 of cuti bersama), a reckoned year marked as estimated.
+void tst_Cli::holidaysCommand()
+{
+    const Run run = runCli({"holidays", "2026", "--json"}, m_home.path());
+    QCOMPARE(run.exitCode, 0);
+    const QList<QByteArray> lines = run.out.trimmed().split('\n');
+    QCOMPARE(lines.size(), 25);
+    int cuti = 0;
+    QStringList dates;
+    for (const QByteArray &line : lines) {
+        const QJsonObject holiday = parseLine(line);
+        QCOMPARE(holiday.value("source").toString(), QString("decree"));
+        QVERIFY(holiday.value("decree").toString().contains("1497/2025"));
+        cuti += holiday.value("kind").toString() == "cuti";
+        dates << holiday.value("date").toString();
+    }
+    QCOMPARE(cuti, 8);
+    QVERIFY(dates.contains("2026-03-21") && dates.contains("2026-05-31") && dates.contains("2026-12-24"));
+    QCOMPARE(parseLine(lines.first()).value("date").toString(), QString("2026-01-01"));
+
+    const Run without = runCli({"holidays", "2026", "--no-cuti-bersama"}, m_home.path());
+    QCOMPARE(without.exitCode, 0);
+    QCOMPARE(without.out.trimmed().split('\n').size(), 17);
+    QVERIFY(!without.out.contains("Cuti Bersama"));
+
+    // 2031 has no decree yet: Easter falls on 13 April, so Wafat on the 11th.
+    const Run later = runCli({"holidays", "2031"}, m_home.path());
+    QCOMPARE(later.exitCode, 0);
+    QVERIFY2(later.out.contains("2031-04-11  libur  Wafat Yesus Kristus (perkiraan)  (estimate)"),
+             later.out.constData());
+    QVERIFY(later.out.contains("2031-08-17  libur  Hari Proklamasi Kemerdekaan RI  (decree)"));
+    QVERIFY(!later.out.contains("cuti "));
+
+    for (const QStringList &bad : {QStringList{"holidays"}, QStringList{"holidays", "26"},
+                                   QStringList{"holidays", "2027", "2026"}, QStringList{"holidays", "2026", "--csv"}}) {
+        const Run refused = runCli(bad, m_home.path());
+        QCOMPARE(refused.exitCode, 2);
+        QVERIFY(refused.out.isEmpty());
+    }
 }
 
 void tst_Cli::badInput_data()

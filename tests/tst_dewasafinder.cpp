@@ -9,6 +9,7 @@
 #include "eventrecord/event.h"
 #include "storage/dbconnection.h"
 #include "events/dewasafinder.h"
+#include "holidays/holidays.h"
 #include "storage/reckoner.h"
 #include "texts/dewasaactivities.h"
 #include "texts/otonanname.h"
@@ -24,6 +25,11 @@ constexpr int Sukra = 6;
 
 bool isHolyDay(const SdDate &day)
 {
+    // A national holiday or cuti bersama of the holiday table counts too.
+    for (const Holiday &holiday : holidays::ofYear(day.date().year())) {
+        if (holiday.date == day.date())
+            return true;
+    }
     for (const Event &event : DbConnection::eventsOfDay(day)) {
         const bool holy = event.tipeEvent() == Event::Rerainan || event.tipeLibur() == Event::LiburLokal
                           || event.tipeLibur() == Event::LiburNasional;

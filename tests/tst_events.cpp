@@ -66,8 +66,10 @@ QList<qint64> idsFallingOn(const QList<Event> &events, const SdDate &day)
 QList<qint64> idsOf(const DaySummary &summary)
 {
     QList<qint64> ids;
-    for (const DayEventItem &item : summary.items())
-        ids.append(item.event.id());
+    for (const DayEventItem &item : summary.items()) {
+        if (!item.isTableHoliday()) // the decree table's holidays have no row
+            ids.append(item.event.id());
+    }
     std::sort(ids.begin(), ids.end());
     return ids;
 }

@@ -256,8 +256,10 @@ void tst_HolyDays::fastAndPlainRuleAgree()
     for (QDate date = First; date <= Last && differing.size() < 5; date = date.addDays(1)) {
         const SdDate day = days.day(date);
         QList<qint64> fast;
-        for (const DayEventItem &item : events.of(day).items())
-            fast << item.event.id();
+        for (const DayEventItem &item : events.of(day).items()) {
+            if (!item.isTableHoliday()) // national holidays from the decree table have no row
+                fast << item.event.id();
+        }
         std::sort(fast.begin(), fast.end());
         if (fast != plainRule(rows, EventDay(day)))
             differing << date.toString(Qt::ISODate);

@@ -100,6 +100,7 @@ private slots:
     void holyDaysOn2026();
     void textsComeBackUnchanged();
     void uidsAreUniqueAndStable();
+    void nationalHolidaysAndCutiBersama();
     void scopes_data();
     void scopes();
     void oneDayEntryADay();
@@ -233,6 +234,57 @@ void tst_IcsExport::uidsAreUniqueAndStable()
         QVERIFY(uids.contains(entry.uid));
 }
 
+// The holidays of the decree table go out once each, with UIDs of their
+// own that stay the same from export to export; Natal is the default row's.
+void tst_IcsExport::nationalHolidaysAndCutiBersama()
+{
+    const QDate from(2026, 1, 1), to(2026, 12, 31);
+    const QList<Entry> entries = parse(exported(from, to, IcsExport::Scope::HolyDaysAndHolidays));
+    const QList<Entry> again = parse(exported(from, to, IcsExport::Scope::HolyDaysAndHolidays));
+    QCOMPARE(entries.size(), again.size());
+    // 21 March 2026: Idul Fitri 1447 by SKB 1497/2025; 24 December: cuti bersama.
+    const auto find = [&entries](const QString &uid) {
+        for (const Entry &entry : entries)
+            if (entry.uid == uid)
+                return entry;
+        return Entry();
+    };
+    const Entry fitri = find("holiday-idul-fitri-20260321@sundrela-rididiri");
+    QCOMPARE(fitri.summary, QString("Hari Raya Idul Fitri"));
+    QCOMPARE(fitri.categories, QStringList{"Libur Nasional"});
+    QVERIFY(fitri.description.contains("1497/2025"));
+    const Entry cuti = find("holiday-cuti-natal-20261224@sundrela-rididiri");
+    QCOMPARE(cuti.summary, QString("Cuti Bersama Hari Raya Natal"));
+    QCOMPARE(cuti.categories, QStringList{"Cuti Bersama"});
+    int natal = 0;
+    for (int i = 0; i < entries.size(); ++i) {
+        QCOMPARE(again.at(i).uid, entries.at(i).uid);
+        if (entries.at(i).date == QDate(2026, 12, 25) && entries.at(i).summary.startsWith("Hari Raya Natal"))
+            ++natal;
+    }
+    QCOMPARE(natal, 1);
+
+    // Without cuti bersama, the same entries less those.
+    IcsExport ics(from, to);
+    ics.setScope(IcsExport::Scope::HolyDaysAndHolidays);
+    ics.setCutiBersama(false);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QVERIFY(ics.write(buffer));
+    int cutiCount = 0;
+    for (const Entry &entry : entries)
+        cutiCount += entry.categories.contains("Cuti Bersama");
+    QCOMPARE(cutiCount, 8); // SKB 1497/2025: eight days of cuti bersama
+    const QList<Entry> without = parse(buffer.data());
+    QCOMPARE(without.size(), entries.size() - cutiCount);
+    for (const Entry &entry : without)
+        QVERIFY(!entry.categories.contains("Cuti Bersama"));
+
+    // A reckoned year says so.
+    const QList<Entry> later = parse(exported(QDate(2031, 1, 1), QDate(2031, 12, 31)));
+    QVERIFY(hasEntry(later, QDate(2031, 4, 11), "Wafat Yesus Kristus (perkiraan)")); // Easter 2031: 13 April
+}
+
 void tst_IcsExport::scopes_data()
 {
     QTest::addColumn<IcsExport::Scope>("scope");
@@ -253,7 +305,8 @@ void tst_IcsExport::scopes()
         const qint64 id = entry.uid.section('-', 1, 1).toLongLong();
         const bool holy = entry.categories.contains("Rerainan/Hari Raya")
             || entry.categories.contains("Libur Lokal")
-            || entry.categories.contains("Libur Nasional");
+            || entry.categories.contains("Libur Nasional")
+            || entry.categories.contains("Cuti Bersama");
         const bool keep = scope == IcsExport::Scope::AllEvents
             || (scope == IcsExport::Scope::OwnEvents ? id > 164 : holy);
         if (keep)

@@ -1,3 +1,4 @@
+#include "tests/support/modalbox.h"
 #include "ui/calendar.h"
 #include "tests/support/indonesiannames.h"
 #include "ui/calendarblock.h"
@@ -137,6 +138,9 @@ private slots:
     void paperSizesKeepEveryWordApart_data();
     void paperSizesKeepEveryWordApart();
     void longListsContinueOnANewPage();
+    void yearNamesEveryMarkedDay();
+    void weekLabelsStayInTheirColumns_data();
+    void weekLabelsStayInTheirColumns();
     void hostileNamesStayInTheirColumn();
     void saveDialogWritesTheChosenPages();
     void previewOffersMonthOrYear();
@@ -328,6 +332,84 @@ void tst_Print::paperSizesKeepEveryWordApart()
     QVERIFY(wordsApart(pdf) > 300);
 }
 
+// The national holidays and cuti bersama of a decreed year are on paper,
+// and every day that carries a mark is named under its month.
+void tst_Print::yearNamesEveryMarkedDay()
+{
+    const QString pdf = pdfPath("year-holidays.pdf");
+    QVERIFY(CalendarPrint(QDate(2026, 1, 1), CalendarPrint::Scope::Year, true)
+                .writePdf(pdf, QPageSize(QPageSize::A4), nullptr));
+    const QString first = pageText(pdf, 1);
+    // SKB 1497/2025: Idul Fitri 21-22 March, cuti bersama 24 December.
+    for (const char *name : {"Hari Raya Idul Fitri", "Cuti Bersama Hari Raya Natal", "Tahun Baru Imlek",
+                             "Hari Raya Waisak", "Kebangkitan Yesus Kristus (Paskah)", "Hari Lahir Pancasila"})
+        QVERIFY2(first.contains(name), name);
+    for (int month = 1; month <= 12; ++month) {
+        const QString text = pageText(pdf, month + 1);
+        const MonthGrid grid = MonthGrid::of(QDate(2026, month, 1), QDate(), {Qt::Sunday});
+        for (const GridDay &day : grid.days()) {
+            if (!day.inMonth)
+                continue;
+            for (const DayEventLine &event : day.events) {
+                // A holy day or holiday (red, canang, parentheses) or a dot.
+                if (!event.isHoly() && event.tipeEvent != Event::Normal)
+                    continue;
+                QVERIFY2(text.contains(event.name),
+                         qPrintable(day.date().toString(Qt::ISODate) + ": " + event.name));
+            }
+        }
+    }
+}
+
+void tst_Print::weekLabelsStayInTheirColumns_data()
+{
+    QTest::addColumn<int>("paper");
+    QTest::addColumn<QDate>("month");
+    // January 2026 holds the week of Medangkungan, the longest wuku name.
+    QTest::newRow("A4 January 2026") << int(QPageSize::A4) << QDate(2026, 1, 1);
+    QTest::newRow("A3 January 2026") << int(QPageSize::A3) << QDate(2026, 1, 1);
+    QTest::newRow("Letter August 2026") << int(QPageSize::Letter) << QDate(2026, 8, 1);
+}
+
+// The wuku names head equal columns: each stays narrower than its column,
+// so none crosses into the next.
+void tst_Print::weekLabelsStayInTheirColumns()
+{
+    QFETCH(int, paper);
+    QFETCH(QDate, month);
+    const QString pdf = pdfPath(QString("weeks-%1-%2.pdf").arg(paper).arg(month.month()));
+    QVERIFY(CalendarPrint(month, CalendarPrint::Scope::Month)
+                .writePdf(pdf, QPageSize(QPageSize::PageSizeId(paper)), nullptr));
+    const MonthGrid grid = MonthGrid::of(month, QDate(), {Qt::Sunday});
+    QStringList names;
+    for (const WeekLabel &week : grid.weeks())
+        names << week.wuku;
+    QVERIFY2(names.contains("Medangkungan"), qPrintable(names.join(' ')));
+    QSizeF page;
+    const QList<Word> found = words(pdf, &page);
+    // The labels' row: the first word of each name on the line of "Wuku".
+    double row = -1;
+    for (const Word &word : found) {
+        if (word.text == "Wuku") {
+            row = word.box.center().y();
+            break;
+        }
+    }
+    QVERIFY(row > 0);
+    QList<Word> labels;
+    for (const Word &word : found) {
+        // A name shrunk to its column sits a little off the line.
+        if (qAbs(word.box.center().y() - row) < 4.0 && names.contains(word.text))
+            labels.append(word);
+    }
+    QCOMPARE(labels.size(), names.size());
+    std::sort(labels.begin(), labels.end(),
+              [](const Word &a, const Word &b) { return a.box.center().x() < b.box.center().x(); });
+    const double column = (labels.last().box.center().x() - labels.first().box.center().x()) / (labels.size() - 1);
+    for (const Word &label : labels)
+        QVERIFY2(label.box.width() < column - 2, qPrintable(label.text));
+}
+
 void tst_Print::longListsContinueOnANewPage()
 {
     // More own events than any column holds: nothing is cut, the list goes on.
@@ -425,9 +507,13 @@ void tst_Print::windowActions()
             dialog->accept();
         }
     });
+    // Then it says where the file went (and offers to open it).
+    const auto told = testui::answerNextBoxes({QMessageBox::Close});
     pdf->trigger();
     QCOMPARE(pageCount(file), 1);
     QVERIFY(pageText(file).startsWith("Maret 2027"));
+    QVERIFY(told->at(0).shown);
+    QVERIFY2(told->at(0).text.contains(QDir::toNativeSeparators(file)), qPrintable(told->at(0).text));
 }
 
 void tst_Print::commandLine()

@@ -172,6 +172,16 @@ Calendar::Calendar(QWidget *parent)
     calDav = new CalDavLink(this, trayIcon);
     trayMenu->insertAction(autostartAction, calDav->action());
     addAction(calDav->action());
+    // Cuti bersama on every page, in the tray and the exports, or not.
+    auto *cutiBersama = new QAction(tr("Tampilkan cuti bersama"), this);
+    cutiBersama->setCheckable(true);
+    cutiBersama->setChecked(Settings(settingsFilePath()).value("Calendar/cutiBersama", true).toBool());
+    EventStore::instance().setCutiBersama(cutiBersama->isChecked());
+    trayMenu->insertAction(autostartAction, cutiBersama);
+    connect(cutiBersama, &QAction::toggled, this, [](bool shown) {
+        Settings(settingsFilePath()).setValue("Calendar/cutiBersama", shown);
+        EventStore::instance().setCutiBersama(shown);
+    });
 
     setWindowTitle("Sundrela Rididiri");
     setMinimumSize(MinimumSize);
@@ -397,8 +407,7 @@ void Calendar::printCalendar()
 
 void Calendar::savePdf()
 {
-    PdfSaveDialog dialog(activeDate, isVisible() && !hiddenToTray ? this : nullptr);
-    dialog.exec();
+    savePdfWithDialog(activeDate, isVisible() && !hiddenToTray ? this : nullptr);
 }
 
 void Calendar::showDay(const SdDate &day)

@@ -3,14 +3,17 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPageSize>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -18,6 +21,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QToolBar>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace {
@@ -167,4 +171,21 @@ void PdfSaveDialog::accept()
     m_error->setVisible(!error.isEmpty());
     if (error.isEmpty())
         QDialog::accept();
+}
+
+void savePdfWithDialog(const QDate &month, QWidget *parent)
+{
+    PdfSaveDialog dialog(month, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const QString path = QFileInfo(dialog.fileName().trimmed()).absoluteFilePath();
+    QMessageBox box(QMessageBox::Information, PdfSaveDialog::tr("Simpan PDF"),
+                    PdfSaveDialog::tr("PDF disimpan di %1.").arg(QDir::toNativeSeparators(path)),
+                    QMessageBox::Open | QMessageBox::Close, parent);
+    box.setTextFormat(Qt::PlainText); // a file name is data
+    box.button(QMessageBox::Open)->setText(PdfSaveDialog::tr("Buka"));
+    box.button(QMessageBox::Close)->setText(PdfSaveDialog::tr("Tutup"));
+    box.setDefaultButton(QMessageBox::Close);
+    if (box.exec() == QMessageBox::Open)
+        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }

@@ -33,6 +33,10 @@ public:
 QPrintPreviewDialog *makePrintPreview(const QDate &month, QWidget *parent);
 void printWithPreview(const QDate &month, QWidget *parent);
 
+// "Simpan PDF…": the dialog, then where the file went, with a button that
+// opens it.
+void savePdfWithDialog(const QDate &month, QWidget *parent);
+
 class PdfSaveDialog : public QDialog
 {
     Q_OBJECT

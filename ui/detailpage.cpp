@@ -170,6 +170,7 @@ DetailPage::DetailPage(QWidget *parent, PageHost *host)
     , m_monthYear(new QLabel(this))
     , m_weekday(new QLabel(this))
     , m_lunar(new QLabel(this))
+    , m_holyDays(new QLabel(this))
     , m_markSlot(new QWidget(this))
     , m_prevButton(new Button(this))
     , m_nextButton(new Button(this))
@@ -195,6 +196,10 @@ DetailPage::DetailPage(QWidget *parent, PageHost *host)
     m_lunar->setAlignment(Qt::AlignCenter);
     m_lunar->setTextFormat(Qt::RichText);
     m_lunar->setWordWrap(true);
+    m_holyDays->setObjectName(QStringLiteral("holyDays"));
+    m_holyDays->setAlignment(Qt::AlignCenter);
+    m_holyDays->setTextFormat(Qt::PlainText); // names are data
+    m_holyDays->setWordWrap(true);
 
     m_prevButton->setToolTip(tr("Klik untuk ke tanggal sebelumnya"));
     m_prevButton->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -235,6 +240,7 @@ DetailPage::DetailPage(QWidget *parent, PageHost *host)
     column->setSpacing(4);
     column->addLayout(top);
     column->addWidget(m_lunar);
+    column->addWidget(m_holyDays);
     column->addWidget(m_tabs);
     column->addWidget(stackFrame, 1);
 
@@ -374,6 +380,11 @@ void DetailPage::showEvents()
     m_marks.localHoliday = summary.hasLocalHoliday();
     m_marks.nationalHoliday = summary.hasNationalHoliday();
     m_dayNumber->setToolTip(summary.toolTip());
+    m_markSlot->setToolTip(summary.toolTip());
+    const QStringList holy = summary.holyDayNames();
+    m_holyDays->setText(holy.join(QStringLiteral(" \u00b7 ")));
+    m_holyDays->setVisible(!holy.isEmpty());
+    setRed(m_holyDays, summary.hasNationalHoliday());
     m_dayNumber->setText(QString::number(m_day.date().day())
                          + (m_marks.normalEvent ? QStringLiteral(".") : QString()));
 }

@@ -94,6 +94,7 @@ private:
     QLabel *m_monthYear;
     QLabel *m_weekday;
     QLabel *m_lunar;
+    QLabel *m_holyDays; // the day's holy days and holidays, by name
     QWidget *m_markSlot; // where the moon and the event icons are painted
     Button *m_prevButton;
     Button *m_nextButton;

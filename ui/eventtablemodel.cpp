@@ -82,6 +82,9 @@ void EventTableModel::appendRowsOf(const SdDate &day, const DaySummary &events)
                                  .arg(monthName(date.month()))
                                  .arg(date.year());
     for (const DayEventItem &item : events.items()) {
+        // Stored events only: a holiday of the decree table is no row to edit.
+        if (item.isTableHoliday())
+            continue;
         // One record per event, however many days it falls on.
         qsizetype position = m_positions.value(item.event.id(), -1);
         if (position < 0) {
@@ -89,7 +92,7 @@ void EventTableModel::appendRowsOf(const SdDate &day, const DaySummary &events)
             m_positions.insert(item.event.id(), position);
             m_events.append(item.event);
         }
-        m_rows.append({dateText, item.name, item.event.tipeEvent(), item.event.tipeLibur(),
+        m_rows.append({dateText, item.name, item.event.tipeEvent(), item.tipeLibur(),
                        int(position)});
     }
 }

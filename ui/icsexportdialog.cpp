@@ -1,5 +1,7 @@
 #include "ui/icsexportdialog.h"
 
+#include "events/eventstore.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
@@ -182,6 +184,7 @@ bool IcsExportDialog::exportFile()
 {
     IcsExport ics(QDate(fromYear(), 1, 1), QDate(toYear(), 12, 31));
     ics.setScope(scope());
+    ics.setCutiBersama(EventStore::instance().cutiBersama());
     ics.setDayEntries(dayEntries());
 
     // Only a long range gets a progress dialog (it can stop the export).

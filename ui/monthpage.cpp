@@ -4,6 +4,7 @@
 #include "storage/reckoner.h"
 #include "ui/button.h"
 #include "ui/daystable.h"
+#include "ui/gridlegend.h"
 #include "ui/monthnavigator.h"
 
 #include <QHBoxLayout>
@@ -57,6 +58,7 @@ MonthPage::MonthPage(QWidget *parent, PageHost *host)
     column->setSpacing(10);
     column->addLayout(header);
     column->addWidget(m_grid);
+    column->addWidget(new GridLegend(this));
     column->addLayout(bottom);
 
     connect(m_eventMonthButton, &Button::clicked, this, &MonthPage::eventMonthClicked);
