@@ -175,7 +175,7 @@ QWidget *CariDewasaPage::buildDewasaPage()
     m_order = new QComboBox(page);
     m_order->setObjectName(QStringLiteral("order"));
     m_order->addItem(tr("Urut tanggal"), int(DewasaFinder::Order::ByDate));
-    m_order->addItem(tr("Urut jumlah dewasa baik"), int(DewasaFinder::Order::ByGoodCount));
+    m_order->addItem(tr("Urut peringkat"), int(DewasaFinder::Order::ByRank));
     m_searchButton = new QPushButton(tr("&Cari"), page);
     m_searchButton->setObjectName(QStringLiteral("search"));
 
@@ -446,7 +446,7 @@ QString CariDewasaPage::linksHtml(const SdDate &day)
     const QList<int> items = allDewasaItems(day);
     QStringList links;
     for (int a = 0; a < DewasaActivityCount; ++a) {
-        if (DewasaFinder(a).judge(items).isGoodDay())
+        if (judgePadewasan(a, day, items).isRecommended())
             links << QStringLiteral("<a href=\"activity:%1\">%2</a>").arg(a).arg(dewasaActivityName(a).toHtmlEscaped());
     }
     if (links.isEmpty())
