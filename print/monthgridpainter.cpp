@@ -1,5 +1,6 @@
 #include "print/monthgridpainter.h"
 
+#include "events/otonanevent.h"
 #include "texts/names.h"
 
 #include <QCoreApplication>
@@ -8,6 +9,27 @@
 #include <QPixmap>
 
 namespace {
+
+// An otonan: a small orange diamond in the cell's lower right corner, apart
+// from the dot of other events.
+void drawOtonanMark(QPainter &painter, const GridDay &cell, int w, int h, int size)
+{
+    bool otonan = false;
+    for (const DayEventItem &item : cell.summary.items())
+        otonan = otonan || isOtonanEvent(item);
+    if (!otonan)
+        return;
+    const QPoint c(w - size, h - size);
+    const int r = size / 2 + 1;
+    const QPolygon diamond({QPoint(c.x(), c.y() - r), QPoint(c.x() + r, c.y()), QPoint(c.x(), c.y() + r), QPoint(c.x() - r, c.y())});
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(cell.inMonth ? QColor(230, 120, 0) : QColor(Qt::lightGray));
+    painter.drawPolygon(diamond);
+    painter.restore();
+}
+
 
 // The cell the type was chosen for (the default window); larger cells
 // scale type and marks with them.
@@ -195,6 +217,7 @@ void paintCell(QPainter &painter, const QRect &r, const GridDay &cell, bool righ
         drawIcon(":/iconRerainanSmall.png", ":/iconRerainanSmallInactive.png", inset, h / 2 - 2);
     if (cell.hasMemo())
         drawIcon(":/iconMemoSmall.png", ":/iconMemoSmallInactive.png", w - scaled(18), h / 2 - 3);
+    drawOtonanMark(painter, cell, w, h, scaled(7));
 }
 
 } // namespace
