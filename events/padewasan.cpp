@@ -32,9 +32,10 @@ enum class Kind {
     Panglong,   // panglong a (0: any of 1..14)
     Purnama,
     Tilem,
+    Otherwise,  // no other row of the activity speaks of this factor for the day
 };
 
-enum class Weight { Best, Good, Bad, Heavy, Forbid };
+enum class Weight { Best, Good, Neutral, Bad, Heavy, Forbid };
 
 struct Rule
 {
@@ -125,6 +126,8 @@ constexpr Rule Rules[] = {
     {"pawiwahan", F::Sasih, K::Sasih, 2, 0, W::Forbid, "Karo: ala, sengsara"}, // [WS]
     {"pawiwahan", F::Sasih, K::Sasih, 13, 0, W::Forbid, "Sadha: kasambet dening buta yaksa"}, // [LP]
     {"pawiwahan", F::Sasih, K::Sasih, 11, 0, W::Heavy, "Jiyestha: dihindari untuk nganten"}, // outside [GM]'s five, kept bad but not forbidden
+    {"pawiwahan", F::Sasih, K::Sasih, 6, 0, W::Neutral, "Kanem: diperdebatkan"}, // [GM] leaves it out, [LP] names it; we judge neither way
+    {"pawiwahan", F::Sasih, K::Otherwise, 0, 0, W::Bad, "bukan sasih nganten"}, // [GM]: Kawolu, Kasanga offer no wedding day (2021)
     {"pitra-yadnya", F::Wewaran, K::TriWara, 9, 0, W::Heavy, "Pasah: tidak baik untuk ngaben"}, // [PY]
     {"pitra-yadnya", F::Wewaran, K::SaptaPanca, 3, 8, W::Heavy, "Anggara Kasih: tidak baik untuk ngaben"}, // [PY]
     {"pitra-yadnya", F::Wewaran, K::SaptaPanca, 7, 4, W::Heavy, "Buda Wage: tidak baik untuk ngaben"}, // [PY]
@@ -152,6 +155,8 @@ constexpr Rule Rules[] = {
     {"membangun-rumah", F::Sasih, K::Sasih, 10, 0, W::Good, "Kadasa: baik untuk ngeruwak"}, // [BE]
     {"membangun-rumah", F::Sasih, K::Sasih, 5, 0, W::Good, "Kalima: baik untuk nasarin"}, // [BE]
     {"membangun-rumah", F::Sasih, K::Sasih, 6, 0, W::Good, "Kanem: baik untuk nasarin"}, // [BE]
+    {"membangun-rumah", F::Sasih, K::Otherwise, 0, 0, W::Bad, "bukan sasih untuk membangun"}, // [BE] names the months that suit
+    {"membangun-rumah", F::Wewaran, K::Otherwise, 0, 0, W::Bad, "tidak ada wewaran baik untuk membangun"}, // [BE]
     {"melaspas", F::Wewaran, K::TriWara, 4, 0, W::Good, "Beteng: baik untuk melaspas"}, // [BE]
     {"melaspas", F::Wewaran, K::SaptaWara, 4, 0, W::Good, "Soma: baik untuk melaspas"}, // [BE]
     {"melaspas", F::Wewaran, K::SaptaWara, 7, 0, W::Good, "Buda: baik untuk melaspas"}, // [BE]
@@ -164,6 +169,8 @@ constexpr Rule Rules[] = {
     {"melaspas", F::Sasih, K::Sasih, 3, 0, W::Good, "Katiga: baik untuk melaspas"}, // [BE]
     {"melaspas", F::Sasih, K::Sasih, 4, 0, W::Good, "Kapat: baik untuk melaspas"}, // [BE]
     {"melaspas", F::Sasih, K::Sasih, 10, 0, W::Good, "Kadasa: baik untuk melaspas"}, // [BE]
+    {"melaspas", F::Sasih, K::Otherwise, 0, 0, W::Bad, "bukan sasih untuk melaspas"}, // [BE]
+    {"melaspas", F::Wewaran, K::Otherwise, 0, 0, W::Bad, "tidak ada wewaran baik untuk melaspas"}, // [BE]
     {"dewa-yadnya", F::Pawukon, K::PawukonSpan, Galungan, Pegatwakan, W::Forbid, "Nguncal Balung"}, // [ID]: building a pura waits
     {"manusa-yadnya", F::Pawukon, K::Ingkel, 0, 0, W::Forbid, "Ingkel Wong"}, // [IT], [IK]
     {"manusa-yadnya", F::Pawukon, K::Item, 166, 0, W::Forbid, "Salah Wadi"}, // the item's own text
@@ -231,6 +238,7 @@ bool holds(const Rule &rule, const SdDate &day, const QList<int> &items)
     case Kind::Panglong: return tanggalIs(day, false, rule.a);
     case Kind::Purnama: return day.isPurnama();
     case Kind::Tilem: return day.isTilem();
+    case Kind::Otherwise: return false; // judgeFactor() decides
     }
     return false;
 }
@@ -272,17 +280,26 @@ FactorJudgement judgeFactor(const QString &activity, PadewasanFactor factor, con
     result.value = factorValue(factor, day);
     QStringList goodReasons, badReasons;
     bool best = false;
-    for (const Rule &rule : Rules) {
-        if (rule.factor != factor || activity != QLatin1String(rule.activity) || !holds(rule, day, items))
-            continue;
+    bool spoken = false;
+    const auto take = [&](const Rule &rule) {
+        spoken = true;
         if (isBad(rule.weight)) {
             badReasons << QString::fromUtf8(rule.reason);
             result.forbidding = result.forbidding || rule.weight == Weight::Forbid;
             result.heavy = result.heavy || rule.weight == Weight::Heavy;
-        } else {
+        } else if (rule.weight != Weight::Neutral) {
             goodReasons << QString::fromUtf8(rule.reason);
             best = best || rule.weight == Weight::Best;
         }
+    };
+    for (const Rule &rule : Rules) {
+        if (rule.factor == factor && rule.kind != Kind::Otherwise && activity == QLatin1String(rule.activity)
+            && holds(rule, day, items))
+            take(rule);
+    }
+    for (const Rule &rule : Rules) {
+        if (!spoken && rule.factor == factor && rule.kind == Kind::Otherwise && activity == QLatin1String(rule.activity))
+            take(rule);
     }
     const int weight = FactorWeight[std::size_t(factor)];
     if (!badReasons.isEmpty()) {
@@ -380,6 +397,8 @@ PadewasanVerdict judgePadewasan(int activity, const SdDate &day, const QList<int
 
 bool PadewasanVerdict::isRecommended() const
 {
+    if (verdict == Verdict::Ayu)
+        return score > 0;
     if (verdict == Verdict::Ala || score < threshold)
         return false;
     for (const FactorJudgement &f : factors) {

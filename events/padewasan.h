@@ -39,8 +39,9 @@ struct PadewasanVerdict
     QList<int> good;               // the day's dewasa items good for the activity
     QList<int> bad;                // and bad for it
 
-    // Worth offering: not ala, no heavy fault, and a score of at least
-    // half the best the activity's rules allow.
+    // Worth offering: ayu with some merit (score above 0), or madya with
+    // no heavy fault and a score of at least half the best the activity's
+    // rules allow.
     bool isRecommended() const;
     // The faults an offering must mend (madya), or that forbid (ala).
     QStringList faults() const;

@@ -66,6 +66,7 @@ void tst_Padewasan::factors_data()
     QTest::newRow("mala sadha is sadha") << wedding << QDate(2027, 3, 17) << 3 << true << MalaSadha << "gngb" << "ala";
     QTest::newRow("nampi kadasa is kadasa") << wedding << QDate(2027, 3, 17) << 3 << true << NampiKadasa << "gngg" << "";
     QTest::newRow("kanem is disputed") << wedding << QDate(2027, 3, 17) << 3 << true << Kanem << "gngn" << "";
+    QTest::newRow("kawolu offers no wedding day") << wedding << QDate(2027, 3, 17) << 3 << true << Kawolu << "gngb" << "madya";
     // 14 Jan 2027: Wraspati Umanis Dungulan, the day after Galungan.
     QTest::newRow("the day after galungan lies in nguncal balung") << wedding << QDate(2027, 1, 14) << 7 << true << Kapitu << "gbgg" << "ala";
     // 15 Mar 2027: Soma Umanis Medangkungan, ingkel Sato.
@@ -95,7 +96,7 @@ void tst_Padewasan::factors_data()
 
     const QString building = QStringLiteral("membangun-rumah");
     QTest::newRow("buda beteng in kasa suits building") << building << QDate(2027, 3, 17) << 5 << true << Kasa << "gnng" << "";
-    QTest::newRow("kawolu is no building month") << building << QDate(2027, 3, 15) << 5 << true << Kawolu << "gnnn" << "";
+    QTest::newRow("kawolu is no building month") << building << QDate(2027, 3, 15) << 5 << true << Kawolu << "gnnb" << "madya";
     QTest::newRow("melaspas waits out nguncal balung") << QStringLiteral("melaspas") << QDate(2027, 1, 14) << 7 << true << Kasa << "gbng" << "ala";
 
     // 10 Mar 2027: Buda Umanis Tambir, ingkel Wong and Salah Wadi.
