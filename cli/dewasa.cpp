@@ -36,7 +36,8 @@ const char DewasaUsage[] =
     "    --only-holy-days        keeps only those,\n"
     "    --by-rank               orders by rank, best first\n"
     "  dewasa explain ACTIVITY DATE [--json]\n"
-    "                            one day's verdict for ACTIVITY, factor by factor\n"
+    "                            one day's verdict for ACTIVITY, factor by factor,\n"
+    "                            with its rank among the good days of its month\n"
     "  otonan BIRTHDATE [--count N] [--from DATE] [--json]\n"
     "                            the birth's wewaran and wuku, then the next N\n"
     "                            otonan (default 6) on or after DATE (default\n"
@@ -231,10 +232,7 @@ QString findingText(const DewasaFinding &f)
     text += QLatin1Char('\n');
     for (const FactorJudgement &j : f.verdict.factors) {
         const char mark = j.judgement == Judgement::Good ? '+' : j.judgement == Judgement::Bad ? '-' : '.';
-        text += QStringLiteral("    %1 %2: %3").arg(QLatin1Char(mark)).arg(factorName(j.factor), j.value);
-        if (!j.reason.isEmpty())
-            text += QStringLiteral(" (%1)").arg(j.reason);
-        text += QLatin1Char('\n');
+        text += QStringLiteral("    %1 %2: %3\n").arg(QLatin1Char(mark)).arg(factorName(j.factor), factorLine(j));
     }
     if (f.verdict.verdict == Verdict::Madya)
         text += QStringLiteral("    Madya: %1.\n").arg(remedyText());

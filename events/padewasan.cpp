@@ -448,6 +448,16 @@ QString verdictName(Verdict verdict)
     return QString::fromLatin1(Names[int(verdict)]);
 }
 
+QString factorLine(const FactorJudgement &judgement)
+{
+    if (judgement.reason.isEmpty())
+        return judgement.value;
+    // "Penanggal 1: terbaik ..." already names the value.
+    if (judgement.reason.startsWith(judgement.value))
+        return judgement.reason;
+    return QStringLiteral("%1 \u2014 %2").arg(judgement.value, judgement.reason);
+}
+
 QString remedyText()
 {
     return QStringLiteral("dapat disempurnakan dengan banten pamarisudha atau caru dewasa");

@@ -59,5 +59,7 @@ QString factorId(PadewasanFactor factor);     // "wewaran", for the command line
 QString judgementId(Judgement judgement);     // "good", "neutral", "bad"
 QString verdictId(Verdict verdict);           // "ayu", "madya", "ala"
 QString verdictName(Verdict verdict);         // "Ayu", "Madya", "Ala"
+// A factor in one line: its value and the rule's words, the value once.
+QString factorLine(const FactorJudgement &judgement);
 // What mends a madya day, for a page to say.
 QString remedyText();

@@ -473,7 +473,7 @@ void CariDewasaPage::showAdvice()
 
 QString CariDewasaPage::verdictHtml(const DewasaFinding &f, int activity)
 {
-    QString html = QStringLiteral("<p><b>%1</b>").arg(verdictName(f.verdict.verdict));
+    QString html = QStringLiteral("<p style=\"margin-top:4px\"><b>%1</b>").arg(verdictName(f.verdict.verdict));
     if (f.rank > 0)
         html += tr(", peringkat %1").arg(f.rank);
     if (f.verdict.verdict == Verdict::Madya)
@@ -485,9 +485,8 @@ QString CariDewasaPage::verdictHtml(const DewasaFinding &f, int activity)
     for (const FactorJudgement &j : f.verdict.factors) {
         const char *colour = j.judgement == Judgement::Good ? "#007800" : j.judgement == Judgement::Bad ? "#b40000" : "#606060";
         const QString word = j.judgement == Judgement::Good ? tr("ayu") : j.judgement == Judgement::Bad ? tr("ala") : tr("netral");
-        html += QStringLiteral("<tr><td><b>%1</b></td><td><font color=\"%2\">%3</font></td><td>%4%5</td></tr>")
-                    .arg(factorName(j.factor), QLatin1String(colour), word, j.value.toHtmlEscaped(),
-                         j.reason.isEmpty() ? QString() : QStringLiteral(": ") + j.reason.toHtmlEscaped());
+        html += QStringLiteral("<tr><td><b>%1</b></td><td><font color=\"%2\">%3</font></td><td>%4</td></tr>")
+                    .arg(factorName(j.factor), QLatin1String(colour), word, factorLine(j).toHtmlEscaped());
     }
     html += QStringLiteral("</table>");
     if (!hasPadewasanRules(activity))
