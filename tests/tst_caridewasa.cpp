@@ -314,7 +314,7 @@ void tst_CariDewasa::emptyResultNamesTheFilter()
     auto *results = child<QTreeWidget>("results");
     QCOMPARE(results->topLevelItemCount(), 1);
     QCOMPARE(results->topLevelItem(0)->data(0, Qt::UserRole).toDate(), QDate(2027, 3, 20));
-    QVERIFY(results->topLevelItem(0)->text(4).contains(QStringLiteral("Saniscara")));
+    QVERIFY(results->topLevelItem(0)->text(3).contains(QStringLiteral("Saniscara")));
 }
 
 void tst_CariDewasa::listedDayShowsBothSides()

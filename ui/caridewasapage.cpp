@@ -34,7 +34,7 @@
 namespace {
 
 constexpr int OtonanRows = 12;
-constexpr int ResultColumns = 5;
+constexpr int ResultColumns = 4;
 constexpr int NearMisses = 5;
 constexpr int NameLimit = 80; // "Otonan " and the name fit the form's 100
 
@@ -184,7 +184,9 @@ QWidget *CariDewasaPage::buildDewasaPage()
 
     m_summary = new QLabel(page);
     m_summary->setObjectName(QStringLiteral("summary"));
-    m_results = newList(page, {tr("Tanggal"), tr("Putusan"), tr("Wuku"), tr("Sasih"), tr("Yang kurang")});
+    // The wuku waits in the day's advice: five columns do not fit the
+    // default window.
+    m_results = newList(page, {tr("Tanggal"), tr("Putusan"), tr("Sasih"), tr("Yang kurang")});
     m_results->setObjectName(QStringLiteral("results"));
     // The columns follow their texts at every font size.
     for (int c = 0; c < ResultColumns - 1; ++c)
@@ -391,14 +393,13 @@ void CariDewasaPage::fillResults()
     m_advice->clear();
     QList<QTreeWidgetItem *> items;
     for (const DewasaFinding &f : m_found) {
-        const QString verdict = f.rank > 0 ? tr("%1 (ke-%2)").arg(verdictName(f.verdict.verdict)).arg(f.rank)
+        const QString verdict = f.rank > 0 ? tr("%1 ke-%2").arg(verdictName(f.verdict.verdict)).arg(f.rank)
                                            : verdictName(f.verdict.verdict);
         const QStringList faults = f.verdict.faults();
-        auto *row = new QTreeWidgetItem({shortDate(f.day.date()), verdict, wukuName(f.day.wuku()),
-                                         DewasaFinder::lunarDate(f.day),
+        auto *row = new QTreeWidgetItem({shortDate(f.day.date()), verdict, DewasaFinder::lunarDate(f.day),
                                          faults.isEmpty() ? tr("-") : faults.join(QStringLiteral("; "))});
         row->setData(0, Qt::UserRole, f.day.date());
-        row->setToolTip(4, faults.join(QLatin1Char('\n')));
+        row->setToolTip(3, faults.join(QLatin1Char('\n')));
         row->setForeground(1, f.verdict.verdict == Verdict::Ayu     ? QColor(0, 120, 0)
                               : f.verdict.verdict == Verdict::Madya ? QColor(160, 100, 0)
                                                                     : QColor(180, 0, 0));
