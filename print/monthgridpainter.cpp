@@ -10,17 +10,15 @@
 
 namespace {
 
-// An otonan: a small orange diamond in the cell's lower right corner, apart
-// from the dot of other events.
-void drawOtonanMark(QPainter &painter, const GridDay &cell, int w, int h, int size)
+// An otonan: an orange diamond in the top row, left of the moon's place,
+// apart from the dot of other events.
+void drawOtonanMark(QPainter &painter, const GridDay &cell, const QPoint &c, int r)
 {
     bool otonan = false;
     for (const DayEventItem &item : cell.summary.items())
         otonan = otonan || isOtonanEvent(item);
     if (!otonan)
         return;
-    const QPoint c(w - size, h - size);
-    const int r = size / 2 + 1;
     const QPolygon diamond({QPoint(c.x(), c.y() - r), QPoint(c.x() + r, c.y()), QPoint(c.x(), c.y() + r), QPoint(c.x() - r, c.y())});
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
@@ -217,7 +215,7 @@ void paintCell(QPainter &painter, const QRect &r, const GridDay &cell, bool righ
         drawIcon(":/iconRerainanSmall.png", ":/iconRerainanSmallInactive.png", inset, h / 2 - 2);
     if (cell.hasMemo())
         drawIcon(":/iconMemoSmall.png", ":/iconMemoSmallInactive.png", w - scaled(18), h / 2 - 3);
-    drawOtonanMark(painter, cell, w, h, scaled(7));
+    drawOtonanMark(painter, cell, QPoint(w - scaled(24), scaled(8)), scaled(4));
 }
 
 } // namespace

@@ -250,7 +250,7 @@ void tst_MonthGrid::otonanHasItsOwnMark()
         CalendarBlock *cell = cellOf(day);
         const QImage image = table->grab(cell->geometry()).toImage();
         for (int x = image.width() / 2; x < image.width(); ++x) {
-            for (int y = image.height() / 2; y < image.height(); ++y) {
+            for (int y = 0; y < image.height() / 2; ++y) {
                 if (image.pixelColor(x, y) == orange)
                     return true;
             }
