@@ -1,6 +1,6 @@
 // The good-day finder over one year and over ten, as the Cari Dewasa page
-// and `dewasa find` run it: every day reckoned, its items judged, and (with
-// the holy-day filter) the events read once. The pivots of the years are
+// and `dewasa find` run it: every day reckoned and judged by padewasan for
+// a wedding, and (with the holy-day filter) the events read once. The pivots of the years are
 // stored on the first run, outside the timing.
 #include "bench/benchhome.h"
 
@@ -18,7 +18,7 @@ void findGoodDays(benchmark::State &state)
     const bool withoutHolyDays = state.range(1) != 0;
     const QDate from(2027, 1, 1);
     const QDate to = from.addYears(years).addDays(-1);
-    DewasaFinder finder(dewasaActivityIndex(QStringLiteral("dewa-yadnya")));
+    DewasaFinder finder(dewasaActivityIndex(QStringLiteral("pawiwahan")));
     if (withoutHolyDays)
         finder.setHolyDays(DewasaFinder::HolyDays::Without);
     finder.find(from, to); // stores the pivots of the years

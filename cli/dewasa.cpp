@@ -1,5 +1,6 @@
-// `dewasa activities` and `dewasa find`: the activities the almanac's
-// advice speaks of, and the days of a range that are good for one.
+// `dewasa activities`, `dewasa find` and `dewasa explain`: the activities
+// the almanac's advice speaks of, the days of a range that padewasan
+// recommends for one, and one day's verdict factor by factor.
 
 #include "cli/commandline.h"
 #include "cli/dewasacommands.h"
@@ -10,6 +11,7 @@
 #include "texts/descriptions.h"
 #include "texts/dewasaactivities.h"
 #include "texts/names.h"
+#include "events/padewasan.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -22,15 +24,20 @@ const char DewasaUsage[] =
     "  dewasa activities [--json]\n"
     "                            the activities the finder knows, each with the\n"
     "                            ala ayuning dewasa items good and bad for it\n"
-    "  dewasa find ACTIVITY FROM TO [--weekday NAME...] [--json | --csv]\n"
-    "                            the days from FROM to TO that hold an item good\n"
-    "                            for ACTIVITY (an id or a name of 'dewasa\n"
-    "                            activities') and none bad for it;\n"
-    "                            --weekday keeps these sapta wara or weekdays\n"
+    "  dewasa find ACTIVITY FROM TO [--all] [--weekday NAME...] [--json | --csv]\n"
+    "                            the days from FROM to TO that padewasan\n"
+    "                            recommends for ACTIVITY (an id or a name of\n"
+    "                            'dewasa activities'), by date, each with its\n"
+    "                            verdict (ayu, madya, ala), rank and factors;\n"
+    "    --all                   every day of the range with its verdict,\n"
+    "    --weekday NAME...       keeps these sapta wara or weekdays\n"
     "                            (Redite or Minggu, Soma or Senin, ...),\n"
     "    --without-holy-days     leaves out days with a rerainan or a holiday,\n"
     "    --only-holy-days        keeps only those,\n"
-    "    --by-count              orders by the number of good items, most first\n"
+    "    --by-rank               orders by rank, best first\n"
+    "  dewasa explain ACTIVITY DATE [--json]\n"
+    "                            one day's verdict for ACTIVITY, factor by factor,\n"
+    "                            with its rank among the good days of its month\n"
     "  otonan BIRTHDATE [--count N] [--from DATE] [--json]\n"
     "                            the birth's wewaran and wuku, then the next N\n"
     "                            otonan (default 6) on or after DATE (default\n"
@@ -111,7 +118,8 @@ struct FindRequest
     QStringList operands;
     QList<int> saptaWaras;
     DewasaFinder::HolyDays holyDays = DewasaFinder::HolyDays::Any;
-    bool byCount = false;
+    bool byRank = false;
+    bool all = false;
     bool json = false;
     bool csv = false;
 };
@@ -144,8 +152,10 @@ int parseFind(const QStringList &arguments, FindRequest &request)
             request.holyDays = DewasaFinder::HolyDays::Without;
         } else if (argument == QLatin1String("--only-holy-days")) {
             request.holyDays = DewasaFinder::HolyDays::Only;
-        } else if (argument == QLatin1String("--by-count")) {
-            request.byCount = true;
+        } else if (argument == QLatin1String("--by-rank") || argument == QLatin1String("--by-count")) {
+            request.byRank = true;
+        } else if (argument == QLatin1String("--all")) {
+            request.all = true;
         } else if (argument == QLatin1String("--json")) {
             request.json = true;
         } else if (argument == QLatin1String("--csv")) {
@@ -163,6 +173,100 @@ int parseFind(const QStringList &arguments, FindRequest &request)
     return 0;
 }
 
+QJsonArray itemsJson(const QList<int> &items)
+{
+    QJsonArray array;
+    for (int item : items)
+        array.append(QJsonObject{{QStringLiteral("index"), item}, {QStringLiteral("name"), dewasaName(item)}});
+    return array;
+}
+
+QJsonObject findingJson(const DewasaFinding &f)
+{
+    QJsonArray factors;
+    for (const FactorJudgement &j : f.verdict.factors) {
+        factors.append(QJsonObject{{QStringLiteral("factor"), factorId(j.factor)},
+                                   {QStringLiteral("value"), j.value},
+                                   {QStringLiteral("judgement"), judgementId(j.judgement)},
+                                   {QStringLiteral("reason"), j.reason}});
+    }
+    return {{QStringLiteral("date"), f.day.date().toString(Qt::ISODate)},
+            {QStringLiteral("verdict"), verdictId(f.verdict.verdict)},
+            {QStringLiteral("rank"), f.rank > 0 ? QJsonValue(f.rank) : QJsonValue()},
+            {QStringLiteral("score"), f.verdict.score},
+            {QStringLiteral("factors"), factors},
+            {QStringLiteral("good"), itemsJson(f.verdict.good)},
+            {QStringLiteral("bad"), itemsJson(f.verdict.bad)}};
+}
+
+QString weekdayOf(const SdDate &day)
+{
+    return QStringLiteral("%1 %2").arg(saptaWaraName(day.saptaWara()), pancaWaraName(day.pancaWara()));
+}
+
+QString findingCsv(const DewasaFinding &f)
+{
+    const SdDate &day = f.day;
+    QStringList good;
+    for (int item : f.verdict.good)
+        good << dewasaName(item);
+    return QStringList{day.date().toString(Qt::ISODate), csvField(weekdayOf(day)), csvField(wukuName(day.wuku())),
+                       csvField(DewasaFinder::lunarDate(day)), verdictId(f.verdict.verdict),
+                       f.rank > 0 ? QString::number(f.rank) : QString(),
+                       csvField(f.verdict.faults().join(QStringLiteral("; "))),
+                       csvField(good.join(QStringLiteral("; ")))}
+               .join(QLatin1Char(','))
+        + QLatin1Char('\n');
+}
+
+// A day as a person reads it: the verdict, then each factor with a mark
+// (+ good, - bad, . neutral) and its reason.
+QString findingText(const DewasaFinding &f)
+{
+    const SdDate &day = f.day;
+    QString text = QStringLiteral("%1  %2, wuku %3, %4: %5")
+                       .arg(day.date().toString(Qt::ISODate), weekdayOf(day), wukuName(day.wuku()),
+                            DewasaFinder::lunarDate(day), verdictName(f.verdict.verdict));
+    if (f.rank > 0)
+        text += QStringLiteral(" (peringkat %1)").arg(f.rank);
+    text += QLatin1Char('\n');
+    for (const FactorJudgement &j : f.verdict.factors) {
+        const char mark = j.judgement == Judgement::Good ? '+' : j.judgement == Judgement::Bad ? '-' : '.';
+        text += QStringLiteral("    %1 %2: %3\n").arg(QLatin1Char(mark)).arg(factorName(j.factor), factorLine(j));
+    }
+    if (f.verdict.verdict == Verdict::Madya)
+        text += QStringLiteral("    Madya: %1.\n").arg(remedyText());
+    return text;
+}
+
+void writeFinding(const DewasaFinding &f, bool json, bool csv)
+{
+    if (json)
+        write(jsonLine(findingJson(f)));
+    else if (csv)
+        write(findingCsv(f).toUtf8());
+    else
+        write(findingText(f).toUtf8());
+}
+
+int unknownActivity(const QString &text)
+{
+    return badInput(QStringLiteral("unknown activity '%1'; known: %2").arg(text, knownActivities()));
+}
+
+void writeNearMisses(const DewasaFinder &finder, const QDate &from, const QDate &to)
+{
+    write(QStringLiteral("Tidak ada hari yang dianjurkan untuk %1 dari %2 sampai %3.\n")
+              .arg(dewasaActivityName(finder.activity()), from.toString(Qt::ISODate), to.toString(Qt::ISODate))
+              .toUtf8());
+    const QList<DewasaFinding> misses = finder.nearMisses(from, to, 5);
+    if (misses.isEmpty())
+        return;
+    write("Yang paling mendekati:\n");
+    for (const DewasaFinding &f : misses)
+        write(findingText(f).toUtf8());
+}
+
 int findDays(const QStringList &arguments)
 {
     FindRequest request;
@@ -170,8 +274,7 @@ int findDays(const QStringList &arguments)
         return status;
     const int activity = dewasaActivityIndex(request.operands.at(0));
     if (activity < 0)
-        return badInput(QStringLiteral("unknown activity '%1'; known: %2")
-                            .arg(request.operands.at(0), knownActivities()));
+        return unknownActivity(request.operands.at(0));
     const QDate from = isoDate(request.operands.at(1));
     const QDate to = isoDate(request.operands.at(2));
     for (int i : {1, 2}) {
@@ -186,42 +289,48 @@ int findDays(const QStringList &arguments)
     DewasaFinder finder(activity);
     finder.setWeekdays(request.saptaWaras);
     finder.setHolyDays(request.holyDays);
-    finder.setOrder(request.byCount ? DewasaFinder::Order::ByGoodCount : DewasaFinder::Order::ByDate);
-    const QList<DewasaFinding> found = finder.find(from, to);
+    finder.setOrder(request.byRank ? DewasaFinder::Order::ByRank : DewasaFinder::Order::ByDate);
+    const QList<DewasaFinding> found = request.all ? finder.judgeAll(from, to) : finder.find(from, to);
 
     if (request.csv)
-        write("date,weekday,wuku,lunarDate,good\n");
-    for (const DewasaFinding &f : found) {
-        const SdDate &day = f.day;
-        const QString date = day.date().toString(Qt::ISODate);
-        const QString weekday = QStringLiteral("%1 %2").arg(saptaWaraName(day.saptaWara()), pancaWaraName(day.pancaWara()));
-        QStringList names;
-        for (int item : f.good)
-            names << dewasaName(item);
-        if (request.json) {
-            QJsonArray good;
-            for (int item : f.good)
-                good.append(QJsonObject{{QStringLiteral("index"), item}, {QStringLiteral("name"), dewasaName(item)}});
-            write(jsonLine({{QStringLiteral("date"), date},
-                            {QStringLiteral("good"), good},
-                            {QStringLiteral("bad"), QJsonArray()}}));
-        } else if (request.csv) {
-            write((QStringList{date, csvField(weekday), csvField(wukuName(day.wuku())), csvField(DewasaFinder::lunarDate(day)),
-                               csvField(names.join(QStringLiteral("; ")))}
-                       .join(QLatin1Char(','))
-                   + QLatin1Char('\n'))
-                      .toUtf8());
-        } else {
-            QString text = QStringLiteral("%1  %2, wuku %3, %4\n").arg(date, weekday, wukuName(day.wuku()), DewasaFinder::lunarDate(day));
-            for (int item : f.good)
-                text += QStringLiteral("    %1: %2\n").arg(dewasaName(item), dewasaDescription(item));
-            write(text.toUtf8());
-        }
-    }
+        write("date,weekday,wuku,lunarDate,verdict,rank,faults,good\n");
+    for (const DewasaFinding &f : found)
+        writeFinding(f, request.json, request.csv);
     if (!request.json && !request.csv && found.isEmpty())
-        write(QStringLiteral("Tidak ada hari baik untuk %1 dari %2 sampai %3.\n")
-                  .arg(dewasaActivityName(activity), from.toString(Qt::ISODate), to.toString(Qt::ISODate))
-                  .toUtf8());
+        writeNearMisses(finder, from, to);
+    return finishOutput();
+}
+
+int explainDay(const QStringList &arguments)
+{
+    QStringList operands;
+    bool json = false;
+    for (const QString &argument : arguments) {
+        if (argument == QLatin1String("--json"))
+            json = true;
+        else if (argument.startsWith(QLatin1Char('-')))
+            return badInput(QStringLiteral("unknown option '%1' (see --help)").arg(argument));
+        else
+            operands << argument;
+    }
+    if (operands.size() != 2)
+        return badInput(QStringLiteral("'dewasa explain' takes ACTIVITY DATE (see --help)"));
+    const int activity = dewasaActivityIndex(operands.at(0));
+    if (activity < 0)
+        return unknownActivity(operands.at(0));
+    const QDate date = isoDate(operands.at(1));
+    if (!date.isValid())
+        return badInput(QStringLiteral("'%1' is not a date of the form YYYY-MM-DD").arg(operands.at(1)));
+    if (!DbConnection::instance().isOpen())
+        return ExitFailure;
+    const DewasaFinder finder(activity);
+    // Its rank among the recommended days of its own month.
+    const QDate first(date.year(), date.month(), 1);
+    const QList<DewasaFinding> month = finder.judgeAll(first, first.addMonths(1).addDays(-1));
+    const DewasaFinding f = month.at(first.daysTo(date));
+    writeFinding(f, json, false);
+    if (!json && !hasPadewasanRules(activity))
+        write("    (Aktivitas ini dinilai dari butir dewasa saja.)\n");
     return finishOutput();
 }
 
@@ -242,5 +351,7 @@ int runDewasaCommand(const QStringList &arguments)
     }
     if (sub == QLatin1String("find"))
         return findDays(arguments.mid(1));
-    return badInput(QStringLiteral("'dewasa' takes 'activities' or 'find' (see --help)"));
+    if (sub == QLatin1String("explain"))
+        return explainDay(arguments.mid(1));
+    return badInput(QStringLiteral("'dewasa' takes 'activities', 'find' or 'explain' (see --help)"));
 }

@@ -6,8 +6,9 @@
 #include <QStringList>
 
 //   dewasa activities [--json]
-//   dewasa find ACTIVITY FROM TO [--weekday NAME...] [--without-holy-days |
-//               --only-holy-days] [--by-count] [--json | --csv]
+//   dewasa find ACTIVITY FROM TO [--all] [--weekday NAME...] [--without-holy-days |
+//               --only-holy-days] [--by-rank] [--json | --csv]
+//   dewasa explain ACTIVITY DATE [--json]
 int runDewasaCommand(const QStringList &arguments);
 //   otonan BIRTHDATE [--count N] [--from DATE] [--json]
 int runOtonanCommand(const QStringList &arguments);

@@ -1,6 +1,7 @@
 #include "print/monthgridpainter.h"
 #include "texts/datetext.h"
 
+#include "events/otonanevent.h"
 #include "texts/names.h"
 
 #include <QCoreApplication>
@@ -9,6 +10,25 @@
 #include <QPixmap>
 
 namespace {
+
+// An otonan: an orange diamond in the top row, left of the moon's place,
+// apart from the dot of other events.
+void drawOtonanMark(QPainter &painter, const GridDay &cell, const QPoint &c, int r)
+{
+    bool otonan = false;
+    for (const DayEventItem &item : cell.summary.items())
+        otonan = otonan || isOtonanEvent(item);
+    if (!otonan)
+        return;
+    const QPolygon diamond({QPoint(c.x(), c.y() - r), QPoint(c.x() + r, c.y()), QPoint(c.x(), c.y() + r), QPoint(c.x() - r, c.y())});
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(cell.inMonth ? QColor(230, 120, 0) : QColor(Qt::lightGray));
+    painter.drawPolygon(diamond);
+    painter.restore();
+}
+
 
 // The cell the type was chosen for (the default window); larger cells
 // scale type and marks with them.
@@ -223,6 +243,7 @@ void paintCell(QPainter &painter, const QRect &r, const GridDay &cell, bool righ
     }
     if (cell.hasMemo())
         drawIcon(":/iconMemoSmall.png", ":/iconMemoSmallInactive.png", w - scaled(18), h / 2 - 3);
+    drawOtonanMark(painter, cell, QPoint(w - scaled(24), scaled(8)), scaled(4));
 }
 
 } // namespace

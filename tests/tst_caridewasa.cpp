@@ -17,6 +17,7 @@
 #include "texts/names.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -39,6 +40,12 @@ private slots:
     void searchOpenAndAdd();
     void detailPageLinksToTheFinder();
     void otonanSavedAsEvent();
+    void rangeStartsInTheMonthShown();
+    void changedFormRetiresTheList();
+    void clickOnEmptySpotStays();
+    void emptyResultNamesTheFilter();
+    void listedDayShowsBothSides();
+    void columnsFollowTheFont();
 
 private:
     CariDewasaPage *openFinder();
@@ -220,6 +227,142 @@ void tst_CariDewasa::otonanSavedAsEvent()
         otonan += expected;
     }
     QCOMPARE(otonan, 18); // the birth and seventeen returns
+
+    // A second click stores nothing more and says so.
+    QTest::mouseClick(child<QPushButton>("saveOtonan"), Qt::LeftButton);
+    int again = 0;
+    for (const Event &event : DbConnection::allEvents())
+        again += event.nama() == QStringLiteral("Otonan Ayu <b>Kadek</b>");
+    QCOMPARE(again, 1);
+    QVERIFY(child<QLabel>("otonanStatus")->text().contains(QStringLiteral("sudah tersimpan")));
+}
+
+void tst_CariDewasa::rangeStartsInTheMonthShown()
+{
+    // Looking at a month ahead, Ctrl+F searches from its first day.
+    const QDate ahead = window->todayDate().addMonths(3);
+    window->setActiveDate(ahead);
+    window->showMonth();
+    QVERIFY(openFinder());
+    QCOMPARE(child<QDateEdit>("from")->date(), QDate(ahead.year(), ahead.month(), 1));
+    // The list answers that range at once.
+    for (const DewasaFinding &f : page->findings())
+        QVERIFY(f.day.date() >= QDate(ahead.year(), ahead.month(), 1));
+}
+
+void tst_CariDewasa::changedFormRetiresTheList()
+{
+    QVERIFY(openFinder());
+    auto *combo = child<QComboBox>("activity");
+    combo->setCurrentIndex(combo->findData(dewasaActivityIndex(QStringLiteral("dewa-yadnya"))));
+    child<QDateEdit>("from")->setDate(QDate(2027, 1, 1));
+    child<QDateEdit>("to")->setDate(QDate(2027, 3, 31));
+    QTest::mouseClick(child<QPushButton>("search"), Qt::LeftButton);
+    auto *results = child<QTreeWidget>("results");
+    QVERIFY(results->topLevelItemCount() > 0);
+    // Another activity: the old list is gone and the page says why.
+    combo->setCurrentIndex(combo->findData(dewasaActivityIndex(QStringLiteral("pitra-yadnya"))));
+    QCOMPARE(results->topLevelItemCount(), 0);
+    QVERIFY(page->findings().isEmpty());
+    QVERIFY(child<QLabel>("summary")->text().contains(QStringLiteral("Cari")));
+    QVERIFY(!child<QPushButton>("openDay")->isEnabled());
+    // Ctrl+F again (back to the month, then the finder) answers its own range.
+    window->showMonth();
+    QVERIFY(openFinder());
+    const QDate from = child<QDateEdit>("from")->date();
+    for (const DewasaFinding &f : page->findings())
+        QVERIFY(f.day.date() >= from);
+    QCOMPARE(results->topLevelItemCount(), page->findings().size());
+}
+
+void tst_CariDewasa::clickOnEmptySpotStays()
+{
+    QVERIFY(openFinder());
+    auto *stack = page->findChild<QStackedWidget *>();
+    QVERIFY(stack);
+    QCOMPARE(stack->currentIndex(), int(CariDewasaPage::DewasaPage));
+    // A label of the form, and the empty space below the buttons.
+    QLabel *label = nullptr;
+    for (QLabel *l : stack->currentWidget()->findChildren<QLabel *>()) {
+        if (l->text() == QStringLiteral("Kegiatan:"))
+            label = l;
+    }
+    QVERIFY(label);
+    QTest::mouseClick(label, Qt::LeftButton);
+    QTest::mouseClick(stack->currentWidget(), Qt::LeftButton, {}, QPoint(2, stack->currentWidget()->height() - 2));
+    // A slide takes half a second.
+    QTest::qWait(800);
+    QCOMPARE(stack->currentIndex(), int(CariDewasaPage::DewasaPage));
+}
+
+void tst_CariDewasa::emptyResultNamesTheFilter()
+{
+    QVERIFY(openFinder());
+    auto *combo = child<QComboBox>("activity");
+    combo->setCurrentIndex(combo->findData(dewasaActivityIndex(QStringLiteral("pawiwahan"))));
+    // A week of 2027 in which no Saniscara is ever a wedding day (Saniscara
+    // is very bad for weddings).
+    child<QDateEdit>("from")->setDate(QDate(2027, 3, 14));
+    child<QDateEdit>("to")->setDate(QDate(2027, 3, 20));
+    for (QCheckBox *box : page->findChildren<QCheckBox *>())
+        box->setChecked(box->text() == QStringLiteral("Saniscara"));
+    QTest::mouseClick(child<QPushButton>("search"), Qt::LeftButton);
+    QVERIFY(page->showsNearMisses());
+    const QString summary = child<QLabel>("summary")->text();
+    QVERIFY2(summary.contains(QStringLiteral("hanya Saniscara")), qPrintable(summary));
+    // The nearest miss is shown with what it lacks.
+    auto *results = child<QTreeWidget>("results");
+    QCOMPARE(results->topLevelItemCount(), 1);
+    QCOMPARE(results->topLevelItem(0)->data(0, Qt::UserRole).toDate(), QDate(2027, 3, 20));
+    QVERIFY(results->topLevelItem(0)->text(3).contains(QStringLiteral("Saniscara")));
+}
+
+void tst_CariDewasa::listedDayShowsBothSides()
+{
+    QVERIFY(openFinder());
+    auto *combo = child<QComboBox>("activity");
+    combo->setCurrentIndex(combo->findData(dewasaActivityIndex(QStringLiteral("pawiwahan"))));
+    child<QDateEdit>("from")->setDate(QDate(2027, 1, 1));
+    child<QDateEdit>("to")->setDate(QDate(2027, 12, 31));
+    QTest::mouseClick(child<QPushButton>("search"), Qt::LeftButton);
+    QVERIFY(!page->showsNearMisses());
+    auto *results = child<QTreeWidget>("results");
+    QVERIFY(results->topLevelItemCount() > 0);
+    for (int i = 0; i < results->topLevelItemCount(); ++i) {
+        const DewasaFinding f = page->findings().at(i);
+        results->setCurrentItem(results->topLevelItem(i));
+        const QString advice = child<QTextEdit>("advice")->toPlainText();
+        // Every factor, its side, and the rank.
+        for (const char *factor : {"Wewaran", "Pawukon", "Tanggal", "Sasih", "Dewasa"})
+            QVERIFY2(advice.contains(QLatin1String(factor)), qPrintable(advice));
+        QVERIFY(advice.contains(QStringLiteral("peringkat %1").arg(f.rank)));
+        QVERIFY(results->topLevelItem(i)->text(1).contains(QStringLiteral("ke-%1").arg(f.rank)));
+        if (f.verdict.verdict == Verdict::Madya) {
+            QVERIFY(advice.contains(QStringLiteral("caru dewasa")));
+            QVERIFY(advice.contains(QStringLiteral("ala")));
+        }
+    }
+}
+
+void tst_CariDewasa::columnsFollowTheFont()
+{
+    QVERIFY(openFinder());
+    child<QDateEdit>("from")->setDate(QDate(2027, 3, 1));
+    child<QDateEdit>("to")->setDate(QDate(2027, 4, 30));
+    auto *combo = child<QComboBox>("activity");
+    combo->setCurrentIndex(combo->findData(dewasaActivityIndex(QStringLiteral("pawiwahan"))));
+    QTest::mouseClick(child<QPushButton>("search"), Qt::LeftButton);
+    auto *results = child<QTreeWidget>("results");
+    QVERIFY(results->topLevelItemCount() > 0);
+    // A large window: the page's fonts grow, the date column with them.
+    window->resize(1400, 1300);
+    QTest::qWait(100);
+    QCoreApplication::processEvents();
+    const QFontMetrics metrics(results->font());
+    for (int i = 0; i < results->topLevelItemCount(); ++i) {
+        const QString date = results->topLevelItem(i)->text(0);
+        QVERIFY2(results->columnWidth(0) >= metrics.horizontalAdvance(date), qPrintable(date));
+    }
 }
 
 QTEST_MAIN(tst_CariDewasa)

@@ -119,6 +119,7 @@ private slots:
     void dewasaEmptyWhenNothingApplies();
     void dewasaMonthWideItemsFirst_data();
     void dewasaMonthWideItemsFirst();
+    void dewasaItemsMarkedWithTheirActivities();
     void reditePaing();
     void toolTipsFromDescriptionTables();
     void weekdayAndMonth();
@@ -394,6 +395,19 @@ void tst_DetailPage::dewasaEmptyWhenNothingApplies()
     QVERIFY(!first.isEmpty() && first != alone.toPlainText());
 }
 
+void tst_DetailPage::dewasaItemsMarkedWithTheirActivities()
+{
+    // 19 March 2027 is Sukra Kliwon (Galungan, Buda Kliwon Dungulan, fell
+    // on 13 January): Kala Gotongan, whose advice warns against weddings.
+    show(QDate(2027, 3, 19));
+    const QString text = child<QTextEdit>("dewasa")->toPlainText();
+    const QString heading = dewasaName(80) + " [ala]";
+    QVERIFY2(text.contains(heading), qPrintable(text));
+    const QString after = text.mid(text.indexOf(heading));
+    const QString tie = after.section(QLatin1Char('\n'), 2, 2);
+    QVERIFY2(tie.startsWith("Tidak baik untuk: ") && tie.contains("Pawiwahan"), qPrintable(tie));
+}
+
 void tst_DetailPage::dewasaMonthWideItemsFirst_data()
 {
     QTest::addColumn<int>("monthWide");
@@ -413,13 +427,13 @@ void tst_DetailPage::dewasaMonthWideItemsFirst()
     const SdDate day = dayOf(date);
     show(date);
 
-    QStringList expected = {"<b>" + dewasaName(monthWide) + "</b>", dewasaDescription(monthWide), QString()};
+    QString expected = dewasaItemHtml(monthWide) + "<br>";
     const QList<int> items = dewasaItems(day);
     for (int item : items)
-        expected << "<b>" + dewasaName(item) + "</b>" << dewasaDescription(item) << QString();
-    QCOMPARE(dewasaHtml(day), expected.join("<br>") + "<br>");
+        expected += dewasaItemHtml(item) + "<br>";
+    QCOMPARE(dewasaHtml(day), expected);
     QTextDocument reference;
-    reference.setHtml(expected.join("<br>"));
+    reference.setHtml(expected);
     QCOMPARE(child<QTextEdit>("dewasa")->toPlainText().trimmed(), reference.toPlainText().trimmed());
     QVERIFY(child<QTextEdit>("dewasa")->toPlainText().startsWith(dewasaName(monthWide)));
 }

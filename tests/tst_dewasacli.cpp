@@ -4,6 +4,7 @@
 #include "tests/support/homedatabase.h"
 
 #include "events/dewasafinder.h"
+#include "events/padewasan.h"
 #include "texts/dewasaactivities.h"
 
 #include <QJsonArray>
@@ -65,6 +66,7 @@ private slots:
     void activitiesAsJson();
     void findAsJson_data();
     void findAsJson();
+    void findAllAndExplain();
     void badInput_data();
     void badInput();
     void otonanAsJson();
@@ -123,8 +125,57 @@ void tst_DewasaCli::findAsJson()
         for (const QJsonValue &item : lines[i].value(QStringLiteral("good")).toArray())
             good.append(item.toObject().value(QStringLiteral("index")).toInt());
         QCOMPARE(good, expected[i].good);
-        QVERIFY(lines[i].value(QStringLiteral("bad")).toArray().isEmpty());
+        QList<int> bad;
+        for (const QJsonValue &item : lines[i].value(QStringLiteral("bad")).toArray())
+            bad.append(item.toObject().value(QStringLiteral("index")).toInt());
+        QCOMPARE(bad, expected[i].verdict.bad);
+        QCOMPARE(lines[i].value(QStringLiteral("verdict")).toString(), verdictId(expected[i].verdict.verdict));
+        QCOMPARE(lines[i].value(QStringLiteral("rank")).toInt(), expected[i].rank);
+        const QJsonArray factors = lines[i].value(QStringLiteral("factors")).toArray();
+        QCOMPARE(factors.size(), PadewasanFactorCount);
+        for (int f = 0; f < factors.size(); ++f) {
+            const QJsonObject factor = factors[f].toObject();
+            QCOMPARE(factor.value(QStringLiteral("factor")).toString(), factorId(PadewasanFactor(f)));
+            QCOMPARE(factor.value(QStringLiteral("judgement")).toString(),
+                     judgementId(expected[i].verdict.factors[f].judgement));
+        }
     }
+}
+
+void tst_DewasaCli::findAllAndExplain()
+{
+    // --all gives every day of the range; the recommended ones carry a rank,
+    // the others a null one.
+    const Run all = cli(db.home.path(), {QStringLiteral("dewasa"), QStringLiteral("find"), QStringLiteral("pawiwahan"),
+                                         QStringLiteral("2027-05-01"), QStringLiteral("2027-05-31"), QStringLiteral("--all"),
+                                         QStringLiteral("--json")});
+    QCOMPARE(all.exitCode, 0);
+    const QList<QJsonObject> days = all.lines();
+    QCOMPARE(days.size(), 31);
+    // 5 May 2027 is Buda Paing of wuku Wayang (Galungan, Buda Kliwon
+    // Dungulan, fell on 13 January 2027, 112 days before): cemer, ala for
+    // a wedding.
+    const QJsonObject wayang = days[4];
+    QCOMPARE(wayang.value(QStringLiteral("date")).toString(), QStringLiteral("2027-05-05"));
+    QCOMPARE(wayang.value(QStringLiteral("verdict")).toString(), QStringLiteral("ala"));
+    QVERIFY(wayang.value(QStringLiteral("rank")).isNull());
+    const QJsonObject pawukon = wayang.value(QStringLiteral("factors")).toArray().at(1).toObject();
+    QCOMPARE(pawukon.value(QStringLiteral("factor")).toString(), QStringLiteral("pawukon"));
+    QCOMPARE(pawukon.value(QStringLiteral("judgement")).toString(), QStringLiteral("bad"));
+    QVERIFY(pawukon.value(QStringLiteral("reason")).toString().contains(QStringLiteral("Wayang")));
+
+    const Run explain = cli(db.home.path(), {QStringLiteral("dewasa"), QStringLiteral("explain"), QStringLiteral("pawiwahan"),
+                                             QStringLiteral("2027-05-05"), QStringLiteral("--json")});
+    QCOMPARE(explain.exitCode, 0);
+    const QList<QJsonObject> one = explain.lines();
+    QCOMPARE(one.size(), 1);
+    QCOMPARE(one[0].value(QStringLiteral("factors")), wayang.value(QStringLiteral("factors")));
+    QCOMPARE(one[0].value(QStringLiteral("verdict")), wayang.value(QStringLiteral("verdict")));
+
+    const Run text = cli(db.home.path(), {QStringLiteral("dewasa"), QStringLiteral("explain"), QStringLiteral("usaha"),
+                                          QStringLiteral("2027-05-05")});
+    QCOMPARE(text.exitCode, 0);
+    QVERIFY(text.out.contains("dinilai dari butir dewasa saja"));
 }
 
 void tst_DewasaCli::badInput_data()

@@ -1,6 +1,5 @@
 // The good-day finder against a plain sweep: every day of 2027 built on its
-// own and its items judged by the activity table directly; the otonan
-// dates of a birth.
+// own and explained alone; the otonan dates of a birth.
 
 #include "tests/support/homedatabase.h"
 
@@ -59,7 +58,8 @@ private slots:
     void yearAgainstSweep();
     void weekdayFilter();
     void holyDayFilter();
-    void orderByGoodCount();
+    void orderByRank();
+    void nearMissesWhenNothingIsRecommended();
     void emptyRanges();
     void otonanOfBirth();
     void nextOtonan_data();
@@ -94,30 +94,34 @@ void tst_DewasaFinder::yearAgainstSweep_data()
 void tst_DewasaFinder::yearAgainstSweep()
 {
     QFETCH(int, activity);
-    const QList<int> good = dewasaActivityItems(activity, DewasaTie::Good);
-    const QList<int> bad = dewasaActivityItems(activity, DewasaTie::Bad);
+    const DewasaFinder finder(activity);
     QList<QDate> expected;
-    QList<QList<int>> expectedGood;
+    QList<DewasaFinding> explained;
     for (const SweptDay &swept : year2027) {
-        QList<int> goodHere;
-        bool badHere = false;
-        for (int item : swept.items) {
-            if (good.contains(item))
-                goodHere.append(item);
-            badHere = badHere || bad.contains(item);
-        }
-        if (!goodHere.isEmpty() && !badHere) {
+        const DewasaFinding f = finder.explain(swept.day);
+        if (f.verdict.isRecommended()) {
             expected.append(swept.day.date());
-            expectedGood.append(goodHere);
+            explained.append(f);
         }
     }
-    const QList<DewasaFinding> found = DewasaFinder(activity).find(QDate(2027, 1, 1), QDate(2027, 12, 31));
+    const QList<DewasaFinding> found = finder.find(QDate(2027, 1, 1), QDate(2027, 12, 31));
     QCOMPARE(datesOf(found), expected);
-    for (int i = 0; i < found.size(); ++i)
-        QCOMPARE(found[i].good, expectedGood[i]);
-    // The lore is strict (2027 holds no wedding day without a bad item),
-    // but no activity is good on every day.
+    QList<int> ranks;
+    for (int i = 0; i < found.size(); ++i) {
+        QCOMPARE(verdictId(found[i].verdict.verdict), verdictId(explained[i].verdict.verdict));
+        QCOMPARE(found[i].verdict.score, explained[i].verdict.score);
+        QCOMPARE(found[i].verdict.faults(), explained[i].verdict.faults());
+        QCOMPARE(found[i].good, explained[i].verdict.good);
+        QVERIFY(found[i].verdict.verdict != Verdict::Ala);
+        ranks.append(found[i].rank);
+    }
+    // Ranks 1..n, each once.
+    std::sort(ranks.begin(), ranks.end());
+    for (int i = 0; i < ranks.size(); ++i)
+        QCOMPARE(ranks[i], i + 1);
+    // Not every day is good for anything; --all holds every day.
     QVERIFY(found.size() < year2027.size());
+    QCOMPARE(finder.judgeAll(QDate(2027, 1, 1), QDate(2027, 12, 31)).size(), year2027.size());
 }
 
 void tst_DewasaFinder::weekdayFilter()
@@ -159,23 +163,41 @@ void tst_DewasaFinder::holyDayFilter()
     QCOMPARE(both, any);
 }
 
-void tst_DewasaFinder::orderByGoodCount()
+void tst_DewasaFinder::orderByRank()
 {
     const int activity = dewasaActivityIndex(QStringLiteral("pawiwahan"));
-    DewasaFinder byCount(activity);
-    byCount.setOrder(DewasaFinder::Order::ByGoodCount);
-    const QList<DewasaFinding> ranked = byCount.find(QDate(2027, 1, 1), QDate(2027, 12, 31));
+    DewasaFinder byRank(activity);
+    byRank.setOrder(DewasaFinder::Order::ByRank);
+    const QList<DewasaFinding> ranked = byRank.find(QDate(2027, 1, 1), QDate(2027, 12, 31));
     const QList<DewasaFinding> byDate = DewasaFinder(activity).find(QDate(2027, 1, 1), QDate(2027, 12, 31));
     QCOMPARE(ranked.size(), byDate.size());
+    QVERIFY(!ranked.isEmpty());
     for (int i = 1; i < ranked.size(); ++i) {
-        QVERIFY(ranked[i - 1].good.size() >= ranked[i].good.size());
-        // Equal counts keep their dates in order.
-        if (ranked[i - 1].good.size() == ranked[i].good.size())
+        QCOMPARE(ranked[i].rank, i + 1);
+        QVERIFY(ranked[i - 1].verdict.score >= ranked[i].verdict.score);
+        // Equal scores keep their dates in order.
+        if (ranked[i - 1].verdict.score == ranked[i].verdict.score)
             QVERIFY(ranked[i - 1].day.date() < ranked[i].day.date());
     }
     QList<QDate> sorted = datesOf(ranked);
     std::sort(sorted.begin(), sorted.end());
     QCOMPARE(sorted, datesOf(byDate));
+}
+
+void tst_DewasaFinder::nearMissesWhenNothingIsRecommended()
+{
+    // Sasih Karo is forbidden for weddings: a week of it recommends
+    // nothing, yet the near misses name what falls short.
+    const DewasaFinder finder(dewasaActivityIndex(QStringLiteral("pawiwahan")));
+    const QDate from(2027, 7, 10), to(2027, 7, 16);
+    QVERIFY(finder.find(from, to).isEmpty());
+    const QList<DewasaFinding> misses = finder.nearMisses(from, to, 3);
+    QCOMPARE(misses.size(), 3);
+    for (const DewasaFinding &f : misses) {
+        QVERIFY(!f.verdict.isRecommended());
+        QVERIFY(!f.verdict.faults().isEmpty());
+        QCOMPARE(f.rank, 0);
+    }
 }
 
 void tst_DewasaFinder::emptyRanges()

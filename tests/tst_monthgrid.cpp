@@ -29,6 +29,7 @@ private slots:
     void doubleDayColours();
     void toolTipSections();
     void noEventsNoToolTip();
+    void otonanHasItsOwnMark();
     void oneSelectionAfterTwoClicks();
     void doubleClickTargets();
 
@@ -227,6 +228,38 @@ void tst_MonthGrid::toolTipSections()
     QVERIFY(memo > 0);
     QVERIFY(normal > memo);
     QVERIFY(tip.endsWith("- Ulang tahun 2026"));
+}
+
+void tst_MonthGrid::otonanHasItsOwnMark()
+{
+    // An otonan as "Simpan sebagai event" stores it: born Buda (urip 7)
+    // Paing (9) Wariga (wuku 6), 16 December 2026; it returns on 14 July 2027.
+    Event otonan;
+    otonan.setNama("Otonan Wayan");
+    otonan.setTipeEvent(Event::Normal);
+    otonan.setTipeLibur(Event::TidakLibur);
+    otonan.setSaptaWara(7);
+    otonan.setPancaWara(9);
+    otonan.setWuku(6);
+    QVERIFY(DbConnection::saveEvent(otonan));
+    table->displayDate(QDate(2027, 7, 1));
+    host->show();
+    QVERIFY(QTest::qWaitForWindowExposed(host));
+    const QColor orange(230, 120, 0);
+    const auto marked = [&](const QDate &day) {
+        CalendarBlock *cell = cellOf(day);
+        const QImage image = table->grab(cell->geometry()).toImage();
+        for (int x = image.width() / 2; x < image.width(); ++x) {
+            for (int y = 0; y < image.height() / 2; ++y) {
+                if (image.pixelColor(x, y) == orange)
+                    return true;
+            }
+        }
+        return false;
+    };
+    QVERIFY(marked(QDate(2027, 7, 14)));
+    QVERIFY(!marked(QDate(2027, 7, 13)));
+    QVERIFY(!marked(QDate(2027, 7, 15)));
 }
 
 void tst_MonthGrid::noEventsNoToolTip()

@@ -394,8 +394,10 @@ void Calendar::toggleCariDewasaPage()
     if (current == detailPage) {
         cariDewasaPage->showFinder(-1, detailPage->shownDay().date());
     } else {
+        // The month being looked at: from today in today's month, else from its first day.
         cariDewasaPage->setToday(today);
-        cariDewasaPage->showInnerPage(CariDewasaPage::DewasaPage);
+        const QDate first(activeDate.year(), activeDate.month(), 1);
+        cariDewasaPage->showFinder(-1, today.year() == first.year() && today.month() == first.month() ? today : first);
     }
     pageStack->setCurrentWidget(cariDewasaPage);
 }

@@ -15,6 +15,7 @@
 #include "texts/otonanname.h"
 
 #include <QCheckBox>
+#include <QColor>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
@@ -33,6 +34,8 @@
 namespace {
 
 constexpr int OtonanRows = 12;
+constexpr int ResultColumns = 4;
+constexpr int NearMisses = 5;
 constexpr int NameLimit = 80; // "Otonan " and the name fit the form's 100
 
 // Redite .. Saniscara by urip, in the order of the week from Sunday.
@@ -175,14 +178,19 @@ QWidget *CariDewasaPage::buildDewasaPage()
     m_order = new QComboBox(page);
     m_order->setObjectName(QStringLiteral("order"));
     m_order->addItem(tr("Urut tanggal"), int(DewasaFinder::Order::ByDate));
-    m_order->addItem(tr("Urut jumlah dewasa baik"), int(DewasaFinder::Order::ByGoodCount));
+    m_order->addItem(tr("Urut peringkat"), int(DewasaFinder::Order::ByRank));
     m_searchButton = new QPushButton(tr("&Cari"), page);
     m_searchButton->setObjectName(QStringLiteral("search"));
 
     m_summary = new QLabel(page);
     m_summary->setObjectName(QStringLiteral("summary"));
-    m_results = newList(page, {tr("Tanggal"), tr("Wuku"), tr("Sasih"), tr("Dewasa baik")});
+    // The wuku waits in the day's advice: five columns do not fit the
+    // default window.
+    m_results = newList(page, {tr("Tanggal"), tr("Putusan"), tr("Sasih"), tr("Yang kurang")});
     m_results->setObjectName(QStringLiteral("results"));
+    // The columns follow their texts at every font size.
+    for (int c = 0; c < ResultColumns - 1; ++c)
+        m_results->header()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
     m_advice = new QTextEdit(page);
     m_advice->setObjectName(QStringLiteral("advice"));
     m_advice->setReadOnly(true);
@@ -219,6 +227,9 @@ QWidget *CariDewasaPage::buildDewasaPage()
     buttons->addWidget(m_openButton);
     buttons->addWidget(m_addButton);
 
+    // A click on an empty spot stays here: the stack would slide to the
+    // next inner page.
+    page->setAttribute(Qt::WA_NoMousePropagation);
     auto *column = new QVBoxLayout(page);
     column->setContentsMargins(0, 4, 0, 0);
     column->setSpacing(4);
@@ -228,6 +239,14 @@ QWidget *CariDewasaPage::buildDewasaPage()
     column->addWidget(m_advice, 2);
 
     connect(m_searchButton, &QPushButton::clicked, this, &CariDewasaPage::search);
+    // The list answers the form shown: any change to the form retires it.
+    connect(m_activity, &QComboBox::currentIndexChanged, this, &CariDewasaPage::markStale);
+    connect(m_from, &QDateEdit::dateChanged, this, &CariDewasaPage::markStale);
+    connect(m_to, &QDateEdit::dateChanged, this, &CariDewasaPage::markStale);
+    connect(m_holyDays, &QComboBox::currentIndexChanged, this, &CariDewasaPage::markStale);
+    connect(m_order, &QComboBox::currentIndexChanged, this, &CariDewasaPage::markStale);
+    for (QCheckBox *box : m_weekdays)
+        connect(box, &QCheckBox::toggled, this, &CariDewasaPage::markStale);
     connect(m_results, &QTreeWidget::currentItemChanged, this, &CariDewasaPage::showAdvice);
     // Enter and a double-click both activate an item.
     connect(m_results, &QTreeWidget::itemActivated, this, &CariDewasaPage::openSelected);
@@ -277,6 +296,7 @@ QWidget *CariDewasaPage::buildOtonanPage()
     saveRow->addWidget(m_otonanStatus, 1);
     saveRow->addWidget(m_saveOtonanButton);
 
+    page->setAttribute(Qt::WA_NoMousePropagation);
     auto *column = new QVBoxLayout(page);
     column->setContentsMargins(0, 4, 0, 0);
     column->setSpacing(6);
@@ -327,6 +347,69 @@ void CariDewasaPage::search()
 {
     const int activity = m_activity->currentData().toInt();
     DewasaFinder finder(activity);
+    const QList<int> weekdays = chosenWeekdays();
+    finder.setWeekdays(weekdays);
+    finder.setHolyDays(DewasaFinder::HolyDays(m_holyDays->currentData().toInt()));
+    finder.setOrder(DewasaFinder::Order(m_order->currentData().toInt()));
+    const QDate from = m_from->date();
+    const QDate to = m_to->date();
+    m_found = finder.find(from, to);
+    // Nothing to recommend: the nearest misses, with what they lack.
+    m_nearMisses = m_found.isEmpty();
+    if (m_nearMisses)
+        m_found = finder.nearMisses(from, to, NearMisses);
+    fillResults();
+
+    const qint64 days = from <= to ? from.daysTo(to) + 1 : 0;
+    if (days == 0) {
+        m_summary->setText(tr("Tanggal \"Dari\" jatuh setelah tanggal \"Sampai\"."));
+    } else if (m_nearMisses) {
+        const QString filters = filterText(weekdays);
+        m_summary->setText(
+            (filters.isEmpty() ? tr("Tidak ada hari yang dianjurkan untuk %1 dalam %2 hari ini.")
+                                     .arg(dewasaActivityName(activity))
+                                     .arg(days)
+                               : tr("Tidak ada hari yang dianjurkan untuk %1 dalam %2 hari ini dengan saringan %3.")
+                                     .arg(dewasaActivityName(activity))
+                                     .arg(days)
+                                     .arg(filters))
+            + (m_found.isEmpty() ? QString() : tr(" Yang paling mendekati:")));
+    } else {
+        m_summary->setText(tr("%1 hari dianjurkan dari %2 hari").arg(m_found.size()).arg(days));
+    }
+    m_summary->setWordWrap(m_nearMisses);
+    const bool any = !m_found.isEmpty();
+    m_openButton->setEnabled(any);
+    m_addButton->setEnabled(any);
+    if (any) {
+        m_results->setCurrentItem(m_results->topLevelItem(0));
+        m_results->setFocus();
+    }
+}
+
+void CariDewasaPage::fillResults()
+{
+    m_results->clear();
+    m_advice->clear();
+    QList<QTreeWidgetItem *> items;
+    for (const DewasaFinding &f : m_found) {
+        const QString verdict = f.rank > 0 ? tr("%1 ke-%2").arg(verdictName(f.verdict.verdict)).arg(f.rank)
+                                           : verdictName(f.verdict.verdict);
+        const QStringList faults = f.verdict.faults();
+        auto *row = new QTreeWidgetItem({shortDate(f.day.date()), verdict, DewasaFinder::lunarDate(f.day),
+                                         faults.isEmpty() ? tr("-") : faults.join(QStringLiteral("; "))});
+        row->setData(0, Qt::UserRole, f.day.date());
+        row->setToolTip(3, faults.join(QLatin1Char('\n')));
+        row->setForeground(1, f.verdict.verdict == Verdict::Ayu     ? QColor(0, 120, 0)
+                              : f.verdict.verdict == Verdict::Madya ? QColor(160, 100, 0)
+                                                                    : QColor(180, 0, 0));
+        items.append(row);
+    }
+    m_results->addTopLevelItems(items);
+}
+
+QList<int> CariDewasaPage::chosenWeekdays() const
+{
     QList<int> weekdays;
     for (QCheckBox *box : m_weekdays) {
         if (box->isChecked())
@@ -335,47 +418,34 @@ void CariDewasaPage::search()
     // None ticked reads as no choice, as all ticked does.
     if (weekdays.size() == m_weekdays.size())
         weekdays.clear();
-    finder.setWeekdays(weekdays);
-    finder.setHolyDays(DewasaFinder::HolyDays(m_holyDays->currentData().toInt()));
-    finder.setOrder(DewasaFinder::Order(m_order->currentData().toInt()));
-    const QDate from = m_from->date();
-    const QDate to = m_to->date();
-    m_found = finder.find(from, to);
+    return weekdays;
+}
 
+QString CariDewasaPage::filterText(const QList<int> &weekdays) const
+{
+    QStringList parts;
+    if (!weekdays.isEmpty()) {
+        QStringList names;
+        for (int urip : weekdays)
+            names << saptaWaraName(urip);
+        parts << tr("hanya %1").arg(names.join(QStringLiteral(", ")));
+    }
+    if (DewasaFinder::HolyDays(m_holyDays->currentData().toInt()) != DewasaFinder::HolyDays::Any)
+        parts << m_holyDays->currentText().toLower();
+    return parts.join(QStringLiteral("; "));
+}
+
+void CariDewasaPage::markStale()
+{
+    if (m_results->topLevelItemCount() == 0 && m_summary->text().isEmpty())
+        return;
+    m_found.clear();
     m_results->clear();
     m_advice->clear();
-    QList<QTreeWidgetItem *> items;
-    for (const DewasaFinding &f : m_found) {
-        QStringList names;
-        for (int item : f.good)
-            names << dewasaName(item);
-        auto *row = new QTreeWidgetItem({shortDate(f.day.date()), wukuName(f.day.wuku()),
-                                         DewasaFinder::lunarDate(f.day), names.join(QStringLiteral(", "))});
-        row->setData(0, Qt::UserRole, f.day.date());
-        row->setToolTip(3, names.join(QLatin1Char('\n')));
-        items.append(row);
-    }
-    m_results->addTopLevelItems(items);
-    for (int c = 0; c < 3; ++c)
-        m_results->resizeColumnToContents(c);
-
-    const qint64 days = from <= to ? from.daysTo(to) + 1 : 0;
-    if (days == 0) {
-        m_summary->setText(tr("Tanggal \"Dari\" jatuh setelah tanggal \"Sampai\"."));
-    } else if (m_found.isEmpty()) {
-        m_summary->setText(tr("Tidak ada hari baik untuk %1 dalam %2 hari ini; coba rentang yang lebih panjang.")
-                               .arg(dewasaActivityName(activity))
-                               .arg(days));
-    } else {
-        m_summary->setText(tr("%1 hari baik dari %2 hari").arg(m_found.size()).arg(days));
-    }
-    m_summary->setWordWrap(m_found.isEmpty());
-    m_openButton->setEnabled(!m_found.isEmpty());
-    m_addButton->setEnabled(!m_found.isEmpty());
-    if (!m_found.isEmpty()) {
-        m_results->setCurrentItem(m_results->topLevelItem(0));
-        m_results->setFocus();
-    }
+    m_openButton->setEnabled(false);
+    m_addButton->setEnabled(false);
+    m_summary->setWordWrap(true);
+    m_summary->setText(tr("Pilihan berubah: tekan Cari untuk hasil yang sesuai."));
 }
 
 QDate CariDewasaPage::selectedDate() const
@@ -398,9 +468,36 @@ void CariDewasaPage::showAdvice()
     const QStringList holy = EventStore::instance().eventsOf(dayAt(f.day.date())).holyDayNames();
     if (!holy.isEmpty())
         html += tr("Hari raya: %1").arg(holy.join(QStringLiteral(", ")).toHtmlEscaped()) + QStringLiteral("<br>");
-    for (int item : f.good)
-        html += QStringLiteral("<br><b>%1</b><br>%2").arg(dewasaName(item), dewasaDescription(item));
+    html += verdictHtml(f, m_activity->currentData().toInt());
     m_advice->setHtml(html);
+}
+
+QString CariDewasaPage::verdictHtml(const DewasaFinding &f, int activity)
+{
+    QString html = QStringLiteral("<p style=\"margin-top:4px\"><b>%1</b>").arg(verdictName(f.verdict.verdict));
+    if (f.rank > 0)
+        html += tr(", peringkat %1").arg(f.rank);
+    if (f.verdict.verdict == Verdict::Madya)
+        html += QStringLiteral(": ") + remedyText();
+    else if (f.verdict.verdict == Verdict::Ala)
+        html += tr(": larangan yang tidak dapat disempurnakan");
+    html += QStringLiteral("</p><table cellspacing=\"2\">");
+    // The ayu side and the ala side, factor by factor.
+    for (const FactorJudgement &j : f.verdict.factors) {
+        const char *colour = j.judgement == Judgement::Good ? "#007800" : j.judgement == Judgement::Bad ? "#b40000" : "#606060";
+        const QString word = j.judgement == Judgement::Good ? tr("ayu") : j.judgement == Judgement::Bad ? tr("ala") : tr("netral");
+        html += QStringLiteral("<tr><td><b>%1</b></td><td><font color=\"%2\">%3</font></td><td>%4</td></tr>")
+                    .arg(factorName(j.factor), QLatin1String(colour), word, factorLine(j).toHtmlEscaped());
+    }
+    html += QStringLiteral("</table>");
+    if (!hasPadewasanRules(activity))
+        html += tr("<p><i>Sumber padewasan tidak memberi aturan wewaran, wuku, tanggal, atau sasih untuk kegiatan ini: "
+                   "hari dinilai dari butir dewasa saja.</i></p>");
+    for (int item : f.verdict.good)
+        html += QStringLiteral("<br><b><font color=\"#007800\">%1</font></b><br>%2").arg(dewasaName(item), dewasaDescription(item));
+    for (int item : f.verdict.bad)
+        html += QStringLiteral("<br><b><font color=\"#b40000\">%1</font></b><br>%2").arg(dewasaName(item), dewasaDescription(item));
+    return html;
 }
 
 void CariDewasaPage::openSelected()
@@ -446,7 +543,7 @@ QString CariDewasaPage::linksHtml(const SdDate &day)
     const QList<int> items = allDewasaItems(day);
     QStringList links;
     for (int a = 0; a < DewasaActivityCount; ++a) {
-        if (DewasaFinder(a).judge(items).isGoodDay())
+        if (judgePadewasan(a, day, items).isRecommended())
             links << QStringLiteral("<a href=\"activity:%1\">%2</a>").arg(a).arg(dewasaActivityName(a).toHtmlEscaped());
     }
     if (links.isEmpty())
@@ -476,6 +573,19 @@ Event CariDewasaPage::otonanEvent(const QString &name, const SdDate &birth)
     return event;
 }
 
+bool CariDewasaPage::holdsOtonanOf(const QString &name, const SdDate &birth)
+{
+    // A stored otonan of this person falls on the birth's own wewaran.
+    const Event wanted = otonanEvent(name, birth);
+    for (const DayEventItem &item : EventStore::instance().eventsOf(birth).items()) {
+        const Event &e = item.event;
+        if (item.isOwn() && e.nama() == wanted.nama() && e.wuku() == wanted.wuku()
+            && e.saptaWara() == wanted.saptaWara() && e.pancaWara() == wanted.pancaWara())
+            return true;
+    }
+    return false;
+}
+
 void CariDewasaPage::saveOtonan()
 {
     const QString name = m_name->text().trimmed();
@@ -484,7 +594,12 @@ void CariDewasaPage::saveOtonan()
         m_name->setFocus();
         return;
     }
-    if (!EventStore::instance().save(otonanEvent(name, dayAt(m_birth->date())))) {
+    const SdDate birth = dayAt(m_birth->date());
+    if (holdsOtonanOf(name, birth)) {
+        m_otonanStatus->setText(tr("Event \"Otonan %1\" sudah tersimpan.").arg(name));
+        return;
+    }
+    if (!EventStore::instance().save(otonanEvent(name, birth))) {
         m_otonanStatus->setText(tr("Event tidak dapat disimpan ke database."));
         return;
     }

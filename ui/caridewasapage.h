@@ -46,13 +46,17 @@ public:
     // The own event that marks a person's otonan from the birth on: it
     // recurs on the birth's wuku, sapta wara and panca wara.
     static Event otonanEvent(const QString &name, const SdDate &birth);
+    // Whether that event is stored already.
+    static bool holdsOtonanOf(const QString &name, const SdDate &birth);
 
     // Links to this page for the activities a day is good for, and the
     // activity a link names (-1 for none).
     static QString linksHtml(const SdDate &day);
     static int activityOfLink(const QString &link);
 
+    // The listed days: the recommended ones, or the nearest misses.
     QList<DewasaFinding> findings() const { return m_found; }
+    bool showsNearMisses() const { return m_nearMisses; }
 
 signals:
     // Enter or a double-click on a result: that day's detail page, at its
@@ -76,6 +80,12 @@ private:
     QWidget *buildDewasaPage();
     QWidget *buildOtonanPage();
     void showAdvice();
+    void fillResults();
+    void markStale();
+    QList<int> chosenWeekdays() const;
+    // The weekday and holy-day filters in force, in words; "" for none.
+    QString filterText(const QList<int> &weekdays) const;
+    static QString verdictHtml(const DewasaFinding &f, int activity);
     void openSelected();
     void addEventOnSelected();
     QDate selectedDate() const;
@@ -99,6 +109,7 @@ private:
     QPushButton *m_openButton;
     QPushButton *m_addButton;
     QList<DewasaFinding> m_found;
+    bool m_nearMisses = false; // m_found holds the best days that fall short
 
     QLineEdit *m_name;
     QDateEdit *m_birth;

@@ -1,6 +1,7 @@
 #include "ui/detailtexts.h"
 
 #include "texts/descriptions.h"
+#include "texts/dewasaactivities.h"
 #include "engine/dewasa.h"
 #include "texts/names.h"
 #include "engine/sddate.h"
@@ -34,12 +35,42 @@ QString lunarDateHtml(const SdDate &day)
     return html + QStringLiteral("</font>");
 }
 
+namespace {
+
+// The activities whose item lists hold `item` on the `tie` side.
+QStringList activitiesOf(int item, DewasaTie tie)
+{
+    QStringList names;
+    for (int a = 0; a < DewasaActivityCount; ++a) {
+        if (dewasaActivityItems(a, tie).contains(item))
+            names << dewasaActivityName(a);
+    }
+    return names;
+}
+
+} // namespace
+
+QString dewasaItemHtml(int item)
+{
+    const QStringList good = activitiesOf(item, DewasaTie::Good);
+    const QStringList bad = activitiesOf(item, DewasaTie::Bad);
+    QString mark;
+    if (!good.isEmpty())
+        mark += QStringLiteral(" <font color=\"#007800\">%1</font>").arg(tr("[ayu]"));
+    if (!bad.isEmpty())
+        mark += QStringLiteral(" <font color=\"#b40000\">%1</font>").arg(tr("[ala]"));
+    QString html = QStringLiteral("<b>%1</b>%2<br>%3<br>").arg(dewasaName(item), mark, dewasaDescription(item));
+    if (!good.isEmpty())
+        html += QStringLiteral("<font color=\"#007800\">%1</font><br>").arg(tr("Baik untuk: %1").arg(good.join(QStringLiteral(", "))));
+    if (!bad.isEmpty())
+        html += QStringLiteral("<font color=\"#b40000\">%1</font><br>").arg(tr("Tidak baik untuk: %1").arg(bad.join(QStringLiteral(", "))));
+    return html;
+}
+
 QString dewasaHtml(const SdDate &day)
 {
     QString html;
-    auto append = [&html](int item, const QString &gap) {
-        html += QStringLiteral("<b>%1</b><br>%2<br>").arg(dewasaName(item), dewasaDescription(item)) + gap;
-    };
+    auto append = [&html](int item, const QString &gap) { html += dewasaItemHtml(item) + gap; };
     if (day.isSasihAnglawean())
         append(DewasaSasihAnglawean, QString());
     if (day.isWulanTanpaSirah()) {

@@ -15,6 +15,9 @@ QString lunarDateHtml(const SdDate &day);
 // The two month-wide items when they hold, then every item of
 // dewasaItems(), each bold with its description; empty when none applies.
 QString dewasaHtml(const SdDate &day);
+// One item of it: the name marked [ayu] where the item is good for some
+// activity and [ala] where bad, its advice, and the activities it concerns.
+QString dewasaItemHtml(int item);
 
 QString bayaOtonTitle(const SdDate &day);
 QString bayaOtonHtml(const SdDate &day);
