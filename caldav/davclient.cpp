@@ -133,9 +133,14 @@ void DavClient::finish(QNetworkReply *reply)
         return;
     }
     response.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    // A reply cut off after its headers (deadline, timeout, a dropped
+    // connection) is no answer: its status line promised a body never had.
+    const bool cutOff = reply->error() != QNetworkReply::NoError && reply->error() < 100;
+    if (request.overdue || cutOff)
+        response.status = 0;
     response.etag = reply->rawHeader("ETag");
     m_loginRefused |= response.status == 401;
-    if (reply->isOpen())
+    if (reply->isOpen() && response.status != 0)
         response.body = reply->readAll();
     if (isRedirect(response.status) && request.redirects < MaxRedirects) {
         const QUrl target =
