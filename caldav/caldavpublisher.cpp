@@ -283,8 +283,10 @@ void CalDavPublisher::plan(const DavResponse &listing)
     if (!answer.ok)
         return fail(tr("jawaban server bukan WebDAV yang sah"));
     for (const DavResource &resource : answer.resources) {
-        if (!resource.isCollection && resource.status == 0)
-            m_onServer.insert(davPath(resource.url), resource.etag);
+        // The listing names the collection itself too.
+        const QString path = davPath(resource.url);
+        if (!resource.isCollection && resource.status == 0 && !path.endsWith(QLatin1Char('/')))
+            m_onServer.insert(path, resource.etag);
     }
     // Resources of unknown content: copies of our entries may hide there.
     QSet<QString> ours;
