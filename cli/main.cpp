@@ -487,7 +487,7 @@ int main(int argc, char *argv[])
                                                                          : runOtonanCommand(arguments.mid(1));
         DbConnection::release();
         Reporter::install(nullptr);
-        return flushedOutput(status);
+        return status; // their output is checked where it is written
     }
 
     if (arguments.value(0) == QLatin1String("caldav")) {

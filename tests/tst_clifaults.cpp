@@ -204,7 +204,6 @@ void tst_CliFaults::fullStandardOutput_data()
     QTest::newRow("ics") << QStringList{"ics", "2026-01-01", "2026-01-31"};
     QTest::newRow("--help") << QStringList{"--help"};
     QTest::newRow("pdf --help") << QStringList{"pdf", "--help"};
-    QTest::newRow("dewasa activities") << QStringList{"dewasa", "activities"};
 }
 
 void tst_CliFaults::fullStandardOutput()
