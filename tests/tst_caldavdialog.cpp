@@ -213,7 +213,9 @@ void tst_CalDavDialog::failureSaysWhatToDoAndSavesNothing()
     link->openDialog();
     CalDavDialog *dialog = link->dialog();
     CalDavAccount typed;
-    typed.url = QUrl(address.arg(server->url().port()).arg(closedPort));
+    typed.url = QUrl(QString(address)
+                         .replace("%1", QString::number(server->url().port()))
+                         .replace("%2", QString::number(closedPort)));
     typed.user = "alice";
     dialog->setAccount(typed);
     dialog->setPassword(password);

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
@@ -271,8 +272,12 @@ void CalDavDialog::load()
                     false);
     if (!stored.isSet())
         return;
-    m_auto->passwords()->read(stored.key(), [this](bool ok, const QString &password,
-                                                   const QString &) {
+    // The secret store may answer after the dialog was closed.
+    QPointer<CalDavDialog> self(this);
+    m_auto->passwords()->read(stored.key(), [this, self](bool ok, const QString &password,
+                                                         const QString &) {
+        if (!self)
+            return;
         if (ok && m_password->text().isEmpty())
             m_password->setText(password);
         m_passwordNote->setText(ok ? tr("Tersimpan di penyimpanan rahasia desktop.")
@@ -308,7 +313,10 @@ void CalDavDialog::saveTried(const CalDavAccount &account, const QString &passwo
 {
     account.save();
     m_auto->setSessionPassword(password);
-    m_auto->passwords()->write(account.key(), password, [this](bool ok, const QString &) {
+    QPointer<CalDavDialog> self(this);
+    m_auto->passwords()->write(account.key(), password, [this, self](bool ok, const QString &) {
+        if (!self)
+            return;
         m_passwordNote->setText(ok ? tr("Disimpan di penyimpanan rahasia desktop.")
                                    : tr("Tanpa penyimpanan rahasia: diingat sampai program ditutup."));
     });
