@@ -411,7 +411,7 @@ void tst_CalDav::faultsEndWithAReason_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("nothing listens") << "closed" << "refused";
+    QTest::newRow("nothing listens") << "closed" << "sambungan ditolak";
     QTest::newRow("accepts and never answers") << "silent" << "tidak menjawab";
     // python's http.server knows no PROPFIND: an HTML error page.
     QTest::newRow("web server, no WebDAV") << "plain" << "501";

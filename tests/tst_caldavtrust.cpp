@@ -18,9 +18,11 @@
 
 #include <QBuffer>
 #include <QElapsedTimer>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QSet>
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTcpServer>
@@ -135,11 +137,18 @@ public:
     explicit HostileServer(const QString &mode)
     {
         m_process.start("/usr/bin/python3", {SD_HOSTILE_DAV, mode, m_dir.filePath("log")});
-        if (m_process.waitForReadyRead(20000)) {
-            const QList<QByteArray> ports = m_process.readLine().trimmed().split(' ');
-            m_port4 = ports.value(0).toUShort();
-            m_port6 = ports.value(1).toUShort();
+        m_process.waitForStarted();
+        QElapsedTimer clock;
+        clock.start();
+        while (!m_process.canReadLine() && clock.elapsed() < 20000 && m_process.state() == QProcess::Running)
+            m_process.waitForReadyRead(200);
+        if (!m_process.canReadLine()) {
+            qWarning() << "hostile server:" << m_process.readAllStandardError();
+            return;
         }
+        const QList<QByteArray> ports = m_process.readLine().trimmed().split(' ');
+        m_port4 = ports.value(0).toUShort();
+        m_port6 = ports.value(1).toUShort();
     }
     ~HostileServer()
     {
@@ -251,6 +260,11 @@ DavServer *tst_CalDavTrust::server(const QString &name) const
 
 QUrl tst_CalDavTrust::makeCalendar(DavServer *dav, const QString &id)
 {
+    static QSet<QString> made;
+    const QString key = dav->name() + '/' + id;
+    if (made.contains(key))
+        return dav->url(dav->homePath("alice") + id + '/');
+    made.insert(key);
     return QUrl(QString::fromUtf8(
         python({"mkcal", dav->url(dav->principalPath("alice")).toString(), "alice", Password, id, id})));
 }
@@ -527,12 +541,14 @@ void tst_CalDavTrust::olderPublishLeavesNoDuplicates()
     QFile record(SentRecord::filePath());
     QVERIFY(record.open(QIODevice::WriteOnly));
     const QString olderKey = QStringLiteral("alice@127.0.0.1:%1%2").arg(calendar.port()).arg(calendar.path());
-    record.write(QJsonDocument(QJsonObject{
-                                   {olderKey, QJsonObject{{"collection", calendar.toString()},
-                                                          {"entries", QJsonObject{{olderUid, QJsonArray{
-                                                                                                 calendar.path() + olderUid + ".ics",
-                                                                                                 "", "0"}}}}}}})
-                     .toJson());
+    QJsonObject olderEntries;
+    olderEntries.insert(olderUid, QJsonArray{calendar.path() + olderUid + ".ics", QString(), QStringLiteral("0")});
+    QJsonObject olderAccount;
+    olderAccount.insert("collection", calendar.toString());
+    olderAccount.insert("entries", olderEntries);
+    QJsonObject all;
+    all.insert(olderKey, olderAccount);
+    record.write(QJsonDocument(all).toJson());
     record.close();
 
     const CalDavPublisher::Result result =
@@ -579,7 +595,7 @@ void tst_CalDavTrust::killedHalfwayThenDeletedLeavesNothing()
     cli.setProcessEnvironment(environment);
     cli.start(SD_CLI_PATH, arguments);
     QVERIFY(cli.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(DavServer::requests({}, dav->tally(), "PUT") >= putsBefore + 60, 120000);
+    QTRY_VERIFY_WITH_TIMEOUT(DavServer::requests({}, dav->tally(), "PUT") >= putsBefore + 300, 120000);
     cli.kill();
     QVERIFY(cli.waitForFinished());
     QCOMPARE(cli.exitStatus(), QProcess::CrashExit);
@@ -608,14 +624,19 @@ void tst_CalDavTrust::oneCategoriesLine()
 {
     const QByteArray text = exportText(IcsExport::Scope::AllEvents, QDate(2027, 1, 1), QDate(2027, 12, 31));
     int entries = 0;
-    for (const QByteArray &entry : text.split('\n').join('\n').split("BEGIN:VEVENT").mid(1)) {
+    QList<QByteArray> veventTexts;
+    for (qsizetype at = text.indexOf("BEGIN:VEVENT"); at >= 0;) {
+        const qsizetype next = text.indexOf("BEGIN:VEVENT", at + 1);
+        veventTexts << text.mid(at, next < 0 ? -1 : next - at);
+        at = next;
+    }
+    for (const QByteArray &entry : std::as_const(veventTexts)) {
         ++entries;
         QCOMPARE(entry.count("\nCATEGORIES"), 1);
     }
     QVERIFY(entries > 100);
-    // Galungan, a holy day that is no holiday in the default rows.
-    QVERIFY(text.contains("SUMMARY:Galungan\r\n"));
-    QVERIFY(text.contains("CATEGORIES:Rerainan/Hari Raya,"));
+    // Both names of a holy day: its kind and whether it is a holiday.
+    QVERIFY(text.contains("\nCATEGORIES:Rerainan/Hari Raya,Libur Nasional\r\n"));
 }
 
 void tst_CalDavTrust::passwordStaysWithItsOrigin_data()

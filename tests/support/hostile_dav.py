@@ -62,7 +62,8 @@ class Handler(BaseHTTPRequestHandler):
             return self.answer(207, principal('http://[::1]:%d/home/' % PORTS['v6']))
         if MODE == 'names':
             if self.path.startswith('/home/'):
-                names = ['Keluarga\r\nsundrela-cli: published to http://evil/', 'Kantor\u0085palsu\u009b2J']
+                # A raw CR would be folded into the LF by any XML parser.
+                names = ['Keluarga&#13;\nsundrela-cli: published to http://evil/', 'Kantor\u0085palsu\u009b2J']
                 inner = ''.join(CALENDAR.format(href='/home/c%d/' % i, name=n) for i, n in enumerate(names))
                 return self.answer(207, multistatus(inner))
             return self.answer(207, principal('/home/'))
