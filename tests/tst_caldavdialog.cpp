@@ -289,8 +289,14 @@ void tst_CalDavDialog::saysWhatWillBeSent()
     const QDate first(QDate::currentDate().year(), QDate::currentDate().month(), 1);
     const QDate last = first.addMonths(3).addDays(-1);
     QVERIFY2(preview.startsWith("Akan dikirim: ") && preview.contains(" entri, dari "), qPrintable(preview));
-    QVERIFY2(preview.contains(QLocale().toString(first, QLocale::LongFormat))
-                 && preview.contains(QLocale().toString(last, QLocale::LongFormat)),
+    // Dates in the sentence's language: "1 Desember 2026".
+    const QLocale indonesian(QLocale::Indonesian);
+    QVERIFY2(preview.contains(QStringLiteral(" dari 1 %1 %2 sampai %3 %4 %5.")
+                                  .arg(indonesian.monthName(first.month()))
+                                  .arg(first.year())
+                                  .arg(last.day())
+                                  .arg(indonesian.monthName(last.month()))
+                                  .arg(last.year())),
              qPrintable(preview));
     // The Balinese date of every day adds an entry a day.
     const int before = preview.section(' ', 2, 2).toInt();

@@ -45,6 +45,7 @@ CalDavDialog::CalDavDialog(AutoPublisher *publisher, QWidget *parent)
     m_passwordNote = new QLabel(this);
     m_passwordNote->setTextFormat(Qt::PlainText);
     m_passwordNote->setStyleSheet(QStringLiteral("QLabel{ color:gray; }"));
+    m_passwordNote->hide(); // until there is something to say
     m_addressWarning = new QLabel(this);
     m_addressWarning->setTextFormat(Qt::PlainText);
     m_addressWarning->setWordWrap(true);
@@ -186,13 +187,16 @@ void CalDavDialog::updatePreview()
         ++count;
         return true;
     });
-    const QLocale locale;
+    // The sentence is Indonesian: so are its dates.
+    const QLocale locale(QLocale::Indonesian);
+    const QString dateFormat = QStringLiteral("d MMMM yyyy");
     m_preview->setText(tr("Akan dikirim: %n entri, dari %1 sampai %2. Entri yang sudah terkirim "
                           "dan tidak berubah tidak dikirim lagi; entri hari yang sudah lewat tetap "
                           "ada di kalender.",
                           nullptr, count)
-                           .arg(locale.toString(typed.firstDay(today), QLocale::LongFormat),
-                                locale.toString(typed.lastDay(today), QLocale::LongFormat)));
+                           .arg(locale.toString(typed.firstDay(today), dateFormat),
+                                locale.toString(typed.lastDay(today), dateFormat)));
+    growToFit();
 }
 
 void CalDavDialog::updateAddressWarning()
@@ -202,11 +206,22 @@ void CalDavDialog::updateAddressWarning()
     const bool loopback = host == QLatin1String("localhost") || host == QLatin1String("::1")
         || host.startsWith(QLatin1String("127."));
     const bool clear = url.scheme() == QLatin1String("http") && !host.isEmpty() && !loopback;
-    m_addressWarning->setText(clear ? tr("Alamat http:// mengirim nama pengguna dan kata sandi "
-                                         "tanpa enkripsi: siapa pun di jaringan yang sama dapat "
-                                         "membacanya. Pakai https:// bila server mendukungnya.")
+    m_addressWarning->setText(clear ? tr("http:// mengirim kata sandi tanpa enkripsi: siapa pun di "
+                                         "jaringan dapat membacanya. Pakai https:// bila server "
+                                         "mendukungnya.")
                                     : QString());
     m_addressWarning->setVisible(clear);
+    growToFit();
+}
+
+void CalDavDialog::growToFit()
+{
+    // Wrapped labels that appear need more height than the dialog has.
+    layout()->activate();
+    const int needed = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width())
+                                                     : sizeHint().height();
+    if (height() < needed)
+        resize(width(), needed);
 }
 
 void CalDavDialog::takeUserInfo()
@@ -282,6 +297,7 @@ void CalDavDialog::load()
             m_password->setText(password);
         m_passwordNote->setText(ok ? tr("Tersimpan di penyimpanan rahasia desktop.")
                                    : tr("Tidak tersimpan: diminta lagi tiap program dibuka."));
+        m_passwordNote->show();
     });
 }
 
@@ -319,6 +335,7 @@ void CalDavDialog::saveTried(const CalDavAccount &account, const QString &passwo
             return;
         m_passwordNote->setText(ok ? tr("Disimpan di penyimpanan rahasia desktop.")
                                    : tr("Tanpa penyimpanan rahasia: diingat sampai program ditutup."));
+        m_passwordNote->show();
     });
     updateButtons();
 }
@@ -363,6 +380,7 @@ void CalDavDialog::removeAccount()
     m_password->clear();
     m_calendars->clear();
     m_passwordNote->clear();
+    m_passwordNote->hide();
     showOutcome(tr("Akun dilupakan di komputer ini. Entri yang sudah ada di server tidak diubah."),
                 false);
     updateButtons();

@@ -64,6 +64,7 @@ private:
     void updateButtons();
     void updatePreview();
     void updateAddressWarning();
+    void growToFit();
     void takeUserInfo();
     void saveTried(const CalDavAccount &account, const QString &password);
     bool checkFields();
