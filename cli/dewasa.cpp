@@ -182,7 +182,7 @@ int findDays(const QStringList &arguments)
     // A first search over centuries derives and stores the pivots of every
     // year, which takes a while: it is done first, with its progress shown.
     if (to.year() > from.year()) {
-        TerminalProgress progress(to.year() - from.year() + 1);
+        TerminalProgress progress(to.year() - from.year() + 1, "years");
         for (int year = from.year(); year <= to.year(); ++year) {
             Reckoner::pivots(year);
             progress.update(year - from.year() + 1);

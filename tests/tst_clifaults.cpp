@@ -105,6 +105,7 @@ private slots:
     void waitsBehindAHeldLock();
     void hostileText_data();
     void hostileText();
+    void dewasaFindShowsTheYearsItStores();
     void killedWriterLeavesOldOrNew_data();
     void killedWriterLeavesOldOrNew();
 
@@ -114,6 +115,8 @@ private:
 
 void tst_CliFaults::initTestCase()
 {
+    // caldav publish asks nothing on stdin; no server is reached here.
+    qputenv("SUNDRELA_CALDAV_PASSWORD", "x");
     QVERIFY(m_home.isValid());
     QVERIFY(QFileInfo(QStringLiteral(SD_CLI_PATH)).isExecutable());
     // The database made once, so that the runs below only read it.
@@ -224,7 +227,8 @@ void tst_CliFaults::cutDatabase_data()
                                          {"ics", "2026-01-01", "2026-01-31"},
                                          {"pdf", "2026-01"},
                                          {"dewasa", "find", "pawiwahan", "2026-01-01", "2026-12-31"},
-                                         {"otonan", "2026-01-01"}};
+                                         {"otonan", "2026-01-01"},
+                                         {"caldav", "publish", "http://127.0.0.1:9/", "--user", "wayan"}};
     for (int length : {1, 50, 99, 100, 5000})
         for (const QStringList &command : commands)
             QTest::addRow("%d bytes, %s", length, qPrintable(command.first())) << length << command;
@@ -484,6 +488,25 @@ void tst_CliFaults::hostileText()
         QVERIFY2(!lines.contains(text) && !out.contains(QChar(0)), qPrintable(text + " in:\n" + out));
     if (exitCode != 0)
         QVERIFY2(isOneLine(run.err), run.err.constData());
+}
+
+// The first search over centuries stores every year's reckoning; on a
+// terminal (here the pseudo-terminal of script(1)) it shows how far it is.
+void tst_CliFaults::dewasaFindShowsTheYearsItStores()
+{
+    QTemporaryDir home;
+    QProcess script;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("HOME", home.path());
+    script.setProcessEnvironment(environment);
+    script.start("script", {"-qec", QStringLiteral("%1 dewasa find pawiwahan 3100-01-01 3899-12-31 --json >/dev/null")
+                                         .arg(QStringLiteral(SD_CLI_PATH)),
+                            "/dev/null"});
+    if (!script.waitForStarted())
+        QSKIP("script(1) is not installed");
+    QVERIFY(script.waitForFinished(300000));
+    const QByteArray terminal = script.readAllStandardOutput();
+    QVERIFY2(terminal.contains(" of 800 years ("), terminal.constData());
 }
 
 void tst_CliFaults::killedWriterLeavesOldOrNew_data()
