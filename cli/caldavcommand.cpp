@@ -60,13 +60,13 @@ QString readPassword(const QString &user)
     return line;
 }
 
-} // namespace
-
-int runCalDav(const QStringList &arguments)
+// The account of 'caldav publish URL ...'; 0, or the exit code of the
+// reported bad input. User info in the URL fills in the user name.
+int parsePublish(const QStringList &arguments, CalDavAccount &account, QString &userInUrl,
+                 QString &passwordInUrl)
 {
     if (arguments.value(0) != QLatin1String("publish"))
         return badInput(QStringLiteral("'caldav' takes 'publish URL --user NAME' (see --help)"));
-    CalDavAccount account;
     account.scope = IcsExport::Scope::HolyDaysAndOwnEvents;
     QString address;
     bool holyDays = false;
@@ -103,8 +103,6 @@ int runCalDav(const QStringList &arguments)
         account.scope = IcsExport::Scope::HolyDaysAndHolidays;
     if (ownEvents)
         account.scope = IcsExport::Scope::OwnEvents;
-    QString userInUrl;
-    QString passwordInUrl;
     account.url = CalDavAccount::urlFromUserInput(address, &userInUrl, &passwordInUrl);
     if (account.user.isEmpty())
         account.user = userInUrl;
@@ -112,7 +110,18 @@ int runCalDav(const QStringList &arguments)
         return badInput(QStringLiteral("'caldav publish' takes a URL http(s)://host/path"));
     if (account.user.isEmpty())
         return badInput(QStringLiteral("'caldav publish' needs --user NAME"));
+    return 0;
+}
 
+} // namespace
+
+int runCalDav(const QStringList &arguments)
+{
+    CalDavAccount account;
+    QString userInUrl;
+    QString passwordInUrl;
+    if (const int status = parsePublish(arguments, account, userInUrl, passwordInUrl))
+        return status;
     QString password = qEnvironmentVariable(PasswordVariable);
     if (password.isEmpty() && account.user == userInUrl)
         password = passwordInUrl;

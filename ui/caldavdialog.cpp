@@ -114,6 +114,15 @@ CalDavDialog::CalDavDialog(AutoPublisher *publisher, QWidget *parent)
     layout->addStretch();
     layout->addWidget(m_buttons);
 
+    connectSignals();
+
+    setAccount(CalDavAccount());
+    if (m_auto->publisher()->isRunning())
+        showStarted();
+}
+
+void CalDavDialog::connectSignals()
+{
     connect(m_publish, &QPushButton::clicked, this, &CalDavDialog::publish);
     connect(m_remove, &QPushButton::clicked, this, &CalDavDialog::removeAccount);
     connect(m_stop, &QPushButton::clicked, m_auto->publisher(), &CalDavPublisher::cancel);
@@ -127,30 +136,7 @@ CalDavDialog::CalDavDialog(AutoPublisher *publisher, QWidget *parent)
     connect(m_scope, &QComboBox::currentIndexChanged, this, &CalDavDialog::updatePreview);
     connect(m_months, &QSpinBox::valueChanged, this, &CalDavDialog::updatePreview);
     connect(m_balineseDates, &QCheckBox::toggled, this, &CalDavDialog::updatePreview);
-    connect(m_discovery, &CalDavDiscovery::finished, this, [this](const QString &error) {
-        m_find->setEnabled(true);
-        m_calendars->clear();
-        if (!error.isEmpty())
-            return showOutcome(tr("Kalender tidak ditemukan: %1").arg(error)
-                                   + (m_discovery->advice().isEmpty()
-                                          ? QString()
-                                          : QLatin1Char('\n') + m_discovery->advice()),
-                               true);
-        if (!m_discovery->missingCalendar().isEmpty())
-            return showOutcome(tr("Belum ada kalender di alamat ini; kalender itu dibuat saat "
-                                  "publikasi."),
-                               false);
-        for (const CalDavCalendar &calendar : m_discovery->calendars())
-            m_calendars->addItem(calendar.name.isEmpty() ? calendar.url.path() : calendar.name,
-                                 calendar.url);
-        if (m_calendars->count() == 0)
-            return showOutcome(tr("Belum ada kalender di server; saat publikasi dibuat "
-                                  "kalender \"Sundrela Rididiri\"."),
-                               false);
-        useCalendar(0);
-        m_calendars->setCurrentIndex(0);
-        showOutcome(tr("%n kalender ditemukan.", nullptr, int(m_calendars->count())), false);
-    });
+    connect(m_discovery, &CalDavDiscovery::finished, this, &CalDavDialog::showCalendars);
 
     CalDavPublisher *publisher_ = m_auto->publisher();
     connect(m_auto, &AutoPublisher::started, this, &CalDavDialog::showStarted);
@@ -159,10 +145,32 @@ CalDavDialog::CalDavDialog(AutoPublisher *publisher, QWidget *parent)
     connect(m_auto, &AutoPublisher::passwordNeeded, this, [this] {
         showOutcome(tr("Isi kata sandi untuk mempublikasikan."), true);
     });
+}
 
-    setAccount(CalDavAccount());
-    if (publisher_->isRunning())
-        showStarted();
+void CalDavDialog::showCalendars(const QString &error)
+{
+    m_find->setEnabled(true);
+    m_calendars->clear();
+    if (!error.isEmpty())
+        return showOutcome(tr("Kalender tidak ditemukan: %1").arg(error)
+                               + (m_discovery->advice().isEmpty()
+                                      ? QString()
+                                      : QLatin1Char('\n') + m_discovery->advice()),
+                           true);
+    if (!m_discovery->missingCalendar().isEmpty())
+        return showOutcome(tr("Belum ada kalender di alamat ini; kalender itu dibuat saat "
+                              "publikasi."),
+                           false);
+    for (const CalDavCalendar &calendar : m_discovery->calendars())
+        m_calendars->addItem(calendar.name.isEmpty() ? calendar.url.path() : calendar.name,
+                             calendar.url);
+    if (m_calendars->count() == 0)
+        return showOutcome(tr("Belum ada kalender di server; saat publikasi dibuat "
+                              "kalender \"Sundrela Rididiri\"."),
+                           false);
+    useCalendar(0);
+    m_calendars->setCurrentIndex(0);
+    showOutcome(tr("%n kalender ditemukan.", nullptr, int(m_calendars->count())), false);
 }
 
 QString CalDavDialog::previewText() const

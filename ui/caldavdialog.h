@@ -56,6 +56,8 @@ public slots:
     void removeAccount();
 
 private:
+    void connectSignals();
+    void showCalendars(const QString &error);
     void showStarted();
     void showProgress(int done, int total);
     void showFinished(const CalDavPublisher::Result &result);
