@@ -65,6 +65,16 @@ void AutoPublisher::publishNow(bool automatic)
     });
 }
 
+bool AutoPublisher::tryAccount(const CalDavAccount &account, const QString &password)
+{
+    if (m_publisher->isRunning())
+        return false;
+    m_settle.stop();
+    m_automatic = false;
+    run(account, password);
+    return true;
+}
+
 void AutoPublisher::run(const CalDavAccount &account, const QString &password)
 {
     m_publisher->start(account, password);

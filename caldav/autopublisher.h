@@ -43,6 +43,9 @@ public:
 
     // A publish now (`automatic` false: the user asked).
     void publishNow(bool automatic = false);
+    // A publish the user asked for with an account not stored yet (it is
+    // stored by the caller once it worked). False while another runs.
+    bool tryAccount(const CalDavAccount &account, const QString &password);
     // A publish once changes have settled for SettleMs.
     void publishSoon();
     bool lastWasAutomatic() const { return m_automatic; }

@@ -40,7 +40,7 @@ QString CalDavAccount::key() const
     return user + QLatin1Char('@') + url.host() + port + url.path();
 }
 
-QUrl CalDavAccount::urlFromUserInput(const QString &text)
+QUrl CalDavAccount::urlFromUserInput(const QString &text, QString *user, QString *password)
 {
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty())
@@ -52,6 +52,11 @@ QUrl CalDavAccount::urlFromUserInput(const QString &text)
         return QUrl();
     if (url.path().isEmpty())
         url.setPath(QStringLiteral("/"));
+    if (user)
+        *user = url.userName();
+    if (password)
+        *password = url.password();
+    url.setUserInfo(QString());
     return url;
 }
 
@@ -60,6 +65,7 @@ CalDavAccount CalDavAccount::load()
     Settings settings(settingsFilePath());
     CalDavAccount account;
     account.url = QUrl(settings.value(UrlKey).toString());
+    account.url.setUserInfo(QString()); // an older version kept it
     account.user = settings.value(UserKey).toString();
     account.months = qBound(0, settings.value(MonthsKey, DefaultMonths).toInt(), MaxMonths);
     const QString scope = settings.value(ScopeKey).toString();
@@ -74,7 +80,7 @@ CalDavAccount CalDavAccount::load()
 void CalDavAccount::save() const
 {
     Settings settings(settingsFilePath());
-    settings.setValue(UrlKey, url.toString());
+    settings.setValue(UrlKey, shownUrl());
     settings.setValue(UserKey, user);
     settings.setValue(MonthsKey, months);
     for (const auto &row : ScopeNames) {

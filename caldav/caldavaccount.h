@@ -30,8 +30,13 @@ struct CalDavAccount
     // user@host:port/path, the key of the secret and of the record of what was sent.
     QString key() const;
 
-    // A typed address: "https://" is added when no scheme is given.
-    static QUrl urlFromUserInput(const QString &text);
+    // A typed address: "https://" is added when no scheme is given. User
+    // info in it ("wayan:rahasia@") is never kept in the address: it goes to
+    // `user` and `password` when given.
+    static QUrl urlFromUserInput(const QString &text, QString *user = nullptr,
+                                 QString *password = nullptr);
+    // The address as it is stored and shown: without user info.
+    QString shownUrl() const { return url.toString(QUrl::RemoveUserInfo); }
 
     static CalDavAccount load();
     void save() const;

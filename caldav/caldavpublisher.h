@@ -5,10 +5,14 @@
 // UID. New entries are created with If-None-Match: *, changed ones
 // replaced with If-Match on the ETag the server gave them, and entries
 // this program put there that no longer exist are deleted, only after
-// every PUT succeeded. A 412 fetches the ETag again and retries once.
-// Entries of other clients are never touched: only UIDs in the record of
-// what was sent (SentRecord) are deleted. All network work is
-// asynchronous; finished() ends every start().
+// every PUT succeeded. Entries of days before the span stay as published
+// unless their event changed or went. A 412 fetches the ETag again and
+// retries once. A copy of our entry that another client stored under
+// another name (same UID) is found and updated in place. Entries of other
+// clients are never touched: only UIDs in the record of what was sent
+// (SentRecord) are deleted, and the record is written as each answer
+// comes. Every request and the whole publish have a deadline. All network
+// work is asynchronous; finished() ends every start().
 
 #include "caldav/caldavaccount.h"
 #include "caldav/sentrecord.h"
@@ -18,6 +22,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 #include <QUrl>
 
 class CalDavDiscovery;
@@ -39,6 +44,8 @@ public:
         int deleted = 0;
         int unchanged = 0;
         bool loginRefused = false; // the password (or user) was wrong
+        QString advice; // what the user can do about the error; may be empty
+        bool sentSome = false; // some entries reached the server before it failed
     };
 
     explicit CalDavPublisher(QObject *parent = nullptr);
@@ -46,9 +53,14 @@ public:
     // The days to publish; by default those of the account on today's date.
     void setSpan(const QDate &first, const QDate &last);
     void setTimeout(int milliseconds);
+    // The longest one request may take, however slowly the server sends.
+    void setRequestDeadline(int milliseconds);
+    // The longest a whole publish may take (default 20 minutes).
+    void setDeadline(int milliseconds) { m_deadlineMs = milliseconds; }
     // Requests sent at a time; the server's own limit is usually near.
     static constexpr int InFlight = 6;
 
+    // The account's address may carry user info: it goes nowhere.
     void start(const CalDavAccount &account, const QString &password);
     // Stops after the requests under way; what they did is recorded.
     void cancel();
@@ -73,18 +85,23 @@ private:
         QByteArray hash;
         QByteArray ifMatch; // empty: If-None-Match: *
         bool retried = false;
+        bool adopted = false; // found under another name after a UID conflict
     };
 
     void useCalendars(const QString &error);
     void useCollection(const QUrl &collection);
     void makeCollection(const QUrl &home);
-    void buildEntries();
+    void buildEntries(const QDate &first);
     void plan(const DavResponse &listing);
+    void lookForCopies(QList<QUrl> unknown);
+    void planChanges();
+    void findCopy(Change change);
+    void conflict(const Change &change, const QString &path);
     void sendNext();
     void send(const Change &change);
     void done(const Change &change, const DavResponse &response);
     void refetch(Change change);
-    void fail(const QString &error);
+    void fail(const QString &error, const QString &advice = QString());
     void finish();
     QUrl resourceUrl(const QString &uid) const;
 
@@ -106,11 +123,15 @@ private:
         QByteArray hash;
     };
     QHash<QString, Local> m_local; // by UID
+    QHash<QString, QByteArray> m_onServer; // path -> ETag
+    QStringList m_conflicts;
     QList<Change> m_puts;
     QList<Change> m_deletes;
     int m_total = 0;
     int m_done = 0;
     int m_open = 0;
+    int m_deadlineMs = 20 * 60 * 1000;
+    QTimer *m_deadline;
     Result m_result;
 };
 Q_DECLARE_METATYPE(CalDavPublisher::Result)

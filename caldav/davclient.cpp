@@ -1,9 +1,12 @@
 #include "caldav/davclient.h"
 
+#include "caldav/davfailure.h"
+
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QSslError>
+#include <QTimer>
 
 namespace {
 
@@ -25,16 +28,26 @@ DavClient::DavClient(QObject *parent)
 {
 }
 
-void DavClient::setCredentials(const QString &user, const QString &password)
+void DavClient::setCredentials(const QUrl &origin, const QString &user, const QString &password)
 {
+    m_origin = origin;
     m_authorization = "Basic " + (user + QLatin1Char(':') + password).toUtf8().toBase64();
     m_loginRefused = false;
+}
+
+bool DavClient::sameOrigin(const QUrl &url) const
+{
+    const auto port = [](const QUrl &u) {
+        return u.port(u.scheme() == QLatin1String("https") ? 443 : 80);
+    };
+    return url.scheme() == m_origin.scheme() && url.host() == m_origin.host()
+        && port(url) == port(m_origin);
 }
 
 void DavClient::send(const QByteArray &verb, const QUrl &url, const Headers &headers,
                      const QByteArray &body, const Done &done)
 {
-    start({verb, url, headers, body, done, 0, {}, false});
+    start({verb, url, headers, body, done, 0, {}, false, false});
 }
 
 void DavClient::propfind(const QUrl &url, int depth, const QByteArray &props, const Done &done)
@@ -51,6 +64,17 @@ void DavClient::propfind(const QUrl &url, int depth, const QByteArray &props, co
 
 void DavClient::start(Request request)
 {
+    request.url.setUserInfo(QString()); // credentials go in the header, and only home
+    if (!sameOrigin(request.url)) {
+        DavResponse refused;
+        refused.url = request.url;
+        refused.failure = tr("server menunjuk ke alamat lain (%1); kata sandi tidak dikirim ke sana")
+                              .arg(request.url.toString(QUrl::RemoveUserInfo | QUrl::RemovePath
+                                                        | QUrl::RemoveQuery | QUrl::RemoveFragment));
+        QMetaObject::invokeMethod(this, [done = request.done, refused] { done(refused); },
+                                  Qt::QueuedConnection);
+        return;
+    }
     QNetworkRequest http(request.url);
     http.setRawHeader("Authorization", m_authorization);
     http.setRawHeader("User-Agent", "Sundrela Rididiri");
@@ -76,6 +100,18 @@ void DavClient::start(Request request)
         reply->abort();
     });
     connect(reply, &QNetworkReply::finished, this, [this, reply] { finish(reply); });
+    // The transfer timeout restarts with every byte: a server dripping one
+    // byte at a time would hold the request forever without this.
+    auto *deadline = new QTimer(reply);
+    deadline->setSingleShot(true);
+    connect(deadline, &QTimer::timeout, this, [this, reply] {
+        auto open = m_open.find(reply);
+        if (open == m_open.end())
+            return;
+        open->overdue = true;
+        reply->abort();
+    });
+    deadline->start(m_deadlineMs);
     m_open.insert(reply, std::move(request));
 }
 
@@ -97,9 +133,14 @@ void DavClient::finish(QNetworkReply *reply)
         return;
     }
     response.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    // A reply cut off after its headers (deadline, timeout, a dropped
+    // connection) is no answer: its status line promised a body never had.
+    const bool cutOff = reply->error() != QNetworkReply::NoError && reply->error() < 100;
+    if (request.overdue || cutOff)
+        response.status = 0;
     response.etag = reply->rawHeader("ETag");
     m_loginRefused |= response.status == 401;
-    if (reply->isOpen())
+    if (reply->isOpen() && response.status != 0)
         response.body = reply->readAll();
     if (isRedirect(response.status) && request.redirects < MaxRedirects) {
         const QUrl target =
@@ -114,13 +155,18 @@ void DavClient::finish(QNetworkReply *reply)
         }
     }
     if (response.status == 0) {
+        const bool timedOut =
+            request.overdue || reply->error() == QNetworkReply::OperationCanceledError;
+        response.networkError = timedOut ? int(QNetworkReply::TimeoutError) : int(reply->error());
         if (!request.certificateErrors.isEmpty())
             response.failure = tr("sertifikat server ditolak: %1")
                                    .arg(request.certificateErrors.join(QStringLiteral("; ")));
-        else if (reply->error() == QNetworkReply::OperationCanceledError)
+        else if (request.overdue)
+            response.failure = tr("server tidak selesai menjawab dalam %1 detik").arg(m_deadlineMs / 1000);
+        else if (timedOut)
             response.failure = tr("server tidak menjawab dalam %1 detik").arg(m_timeoutMs / 1000);
         else
-            response.failure = reply->errorString();
+            response.failure = networkErrorText(reply->error(), reply->errorString());
     }
     request.done(response);
 }

@@ -1,10 +1,13 @@
 #pragma once
 
-// The HTTP side of CalDAV: one QNetworkAccessManager, Basic credentials on
-// every request, a transfer timeout, redirects followed with the same verb
-// (a PROPFIND must stay a PROPFIND), and one plain answer per request,
-// delivered on the event loop. Certificate errors are never ignored: the
-// request fails and says why.
+// The HTTP side of CalDAV: one QNetworkAccessManager, Basic credentials
+// for the one origin (scheme, host, port) the user gave, a deadline per
+// request, redirects followed with the same verb (a PROPFIND must stay a
+// PROPFIND), and one plain answer per request, delivered on the event loop.
+// A request to another origin, by a redirect or by a link the server
+// named, is refused before anything is sent: the password never leaves the
+// user's server. Certificate errors are never ignored: the request fails
+// and says why.
 
 #include <QByteArray>
 #include <QHash>
@@ -26,6 +29,7 @@ struct DavResponse
     QByteArray etag; // the ETag header, as sent
     QByteArray body;
     QString failure; // why no answer came (network, certificate, timeout)
+    int networkError = 0; // QNetworkReply::NetworkError when no answer came
 
     bool succeeded() const { return status >= 200 && status < 300; }
 };
@@ -40,9 +44,16 @@ public:
 
     explicit DavClient(QObject *parent = nullptr);
 
-    void setCredentials(const QString &user, const QString &password);
+    // The credentials and the only origin requests may go to.
+    void setCredentials(const QUrl &origin, const QString &user, const QString &password);
     // No byte for this long ends a request as failed.
     void setTimeout(int milliseconds) { m_timeoutMs = milliseconds; }
+    // A request still unanswered after this long fails, however slowly the
+    // server keeps sending.
+    void setDeadline(int milliseconds) { m_deadlineMs = milliseconds; }
+
+    // Whether `url` has the origin the credentials belong to.
+    bool sameOrigin(const QUrl &url) const;
 
     void send(const QByteArray &verb, const QUrl &url, const Headers &headers,
               const QByteArray &body, const Done &done);
@@ -70,13 +81,16 @@ private:
         int redirects = 0;
         QStringList certificateErrors;
         bool tooLarge = false;
+        bool overdue = false;
     };
     void start(Request request);
     void finish(QNetworkReply *reply);
 
     QNetworkAccessManager *m_network;
     QByteArray m_authorization;
+    QUrl m_origin;
     int m_timeoutMs = 30000;
+    int m_deadlineMs = 120000;
     QHash<QNetworkReply *, Request> m_open;
     QHash<QByteArray, int> m_sent;
     bool m_loginRefused = false;

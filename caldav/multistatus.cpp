@@ -52,6 +52,8 @@ void readProp(QXmlStreamReader &xml, const QUrl &base, DavResource &resource)
             resource.principal = hrefInside(xml, base);
         } else if (is(xml, CalDav, u"calendar-home-set")) {
             resource.calendarHome = hrefInside(xml, base);
+        } else if (is(xml, CalDav, u"calendar-data")) {
+            resource.calendarData = xml.readElementText().toUtf8();
         } else {
             xml.skipCurrentElement();
         }
@@ -93,6 +95,19 @@ void readPropstat(QXmlStreamReader &xml, const QUrl &base, DavResource &resource
         resource.principal = found.principal;
     if (!found.calendarHome.isEmpty())
         resource.calendarHome = found.calendarHome;
+    if (!found.calendarData.isEmpty())
+        resource.calendarData = found.calendarData;
+}
+
+// An error element: whether it holds caldav:no-uid-conflict.
+bool readError(QXmlStreamReader &xml)
+{
+    bool conflict = false;
+    while (xml.readNextStartElement()) {
+        conflict |= is(xml, CalDav, u"no-uid-conflict");
+        xml.skipCurrentElement();
+    }
+    return conflict;
 }
 
 } // namespace
@@ -114,6 +129,10 @@ Multistatus Multistatus::parse(const QByteArray &bytes, const QUrl &base)
                 resource.url = base.resolved(QUrl(xml.readElementText().trimmed(), QUrl::TolerantMode));
             else if (is(xml, Dav, u"propstat"))
                 readPropstat(xml, base, resource);
+            else if (is(xml, Dav, u"status"))
+                resource.status = statusCode(xml.readElementText());
+            else if (is(xml, Dav, u"error"))
+                resource.uidConflict |= readError(xml);
             else
                 xml.skipCurrentElement();
         }
@@ -124,6 +143,16 @@ Multistatus Multistatus::parse(const QByteArray &bytes, const QUrl &base)
     if (!result.ok)
         result.resources.clear();
     return result;
+}
+
+bool Multistatus::namesUidConflict(const QByteArray &bytes)
+{
+    QXmlStreamReader xml(bytes);
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement && is(xml, CalDav, u"no-uid-conflict"))
+            return true;
+    }
+    return false;
 }
 
 QString davPath(const QUrl &url)

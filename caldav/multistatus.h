@@ -21,6 +21,9 @@ struct DavResource
     QUrl principal;           // current-user-principal
     QUrl calendarHome;        // caldav:calendar-home-set
     bool found = false;       // some property came with a 2xx status
+    int status = 0;           // the response's own status (RFC 4918 14.24); 0 = none given
+    bool uidConflict = false; // a caldav:no-uid-conflict precondition (RFC 4791 5.3.2.1)
+    QByteArray calendarData;  // caldav:calendar-data, as sent
 };
 
 struct Multistatus
@@ -29,6 +32,9 @@ struct Multistatus
     QList<DavResource> resources;
 
     static Multistatus parse(const QByteArray &xml, const QUrl &base);
+    // Whether an error body names a caldav:no-uid-conflict (a 403 or 409
+    // answer to a PUT carries it outside any multistatus).
+    static bool namesUidConflict(const QByteArray &xml);
 };
 
 // The path of a resource in one spelling, so hrefs written with and

@@ -3,6 +3,7 @@
 #include "caldav/caldavaccount.h"
 #include "caldav/caldavpublisher.h"
 #include "cli/terminalprogress.h"
+#include "cli/visibletext.h"
 #include "storage/dbconnection.h"
 
 #include <QCoreApplication>
@@ -27,9 +28,11 @@ int badInput(const QString &message)
     return ExitBadInput;
 }
 
+// Server answers (calendar names, addresses) are data: a control
+// character in them must not forge a line of output.
 int failed(const QString &message)
 {
-    std::fprintf(stderr, "sundrela-cli: caldav: %s\n", qPrintable(message));
+    std::fprintf(stderr, "sundrela-cli: caldav: %s\n", visibleText(message).toUtf8().constData());
     return ExitFailed;
 }
 
@@ -57,13 +60,13 @@ QString readPassword(const QString &user)
     return line;
 }
 
-} // namespace
-
-int runCalDav(const QStringList &arguments)
+// The account of 'caldav publish URL ...'; 0, or the exit code of the
+// reported bad input. User info in the URL fills in the user name.
+int parsePublish(const QStringList &arguments, CalDavAccount &account, QString &userInUrl,
+                 QString &passwordInUrl)
 {
     if (arguments.value(0) != QLatin1String("publish"))
         return badInput(QStringLiteral("'caldav' takes 'publish URL --user NAME' (see --help)"));
-    CalDavAccount account;
     account.scope = IcsExport::Scope::HolyDaysAndOwnEvents;
     QString address;
     bool holyDays = false;
@@ -100,13 +103,28 @@ int runCalDav(const QStringList &arguments)
         account.scope = IcsExport::Scope::HolyDaysAndHolidays;
     if (ownEvents)
         account.scope = IcsExport::Scope::OwnEvents;
-    account.url = CalDavAccount::urlFromUserInput(address);
+    account.url = CalDavAccount::urlFromUserInput(address, &userInUrl, &passwordInUrl);
+    if (account.user.isEmpty())
+        account.user = userInUrl;
     if (address.isEmpty() || !account.url.isValid() || account.url.host().isEmpty())
         return badInput(QStringLiteral("'caldav publish' takes a URL http(s)://host/path"));
     if (account.user.isEmpty())
         return badInput(QStringLiteral("'caldav publish' needs --user NAME"));
+    return 0;
+}
 
+} // namespace
+
+int runCalDav(const QStringList &arguments)
+{
+    CalDavAccount account;
+    QString userInUrl;
+    QString passwordInUrl;
+    if (const int status = parsePublish(arguments, account, userInUrl, passwordInUrl))
+        return status;
     QString password = qEnvironmentVariable(PasswordVariable);
+    if (password.isEmpty() && account.user == userInUrl)
+        password = passwordInUrl;
     if (password.isEmpty())
         password = readPassword(account.user);
     if (password.isEmpty())
@@ -136,7 +154,7 @@ int runCalDav(const QStringList &arguments)
     if (!result.ok)
         return failed(result.error);
     std::printf("published to %s: %d created, %d updated, %d deleted, %d unchanged\n",
-                qPrintable(result.collection.toString()), result.created, result.updated,
-                result.deleted, result.unchanged);
-    return 0;
+                visibleText(result.collection.toString(QUrl::RemoveUserInfo)).toUtf8().constData(),
+                result.created, result.updated, result.deleted, result.unchanged);
+    return 0; // a lost line is found when the output is flushed
 }

@@ -1,5 +1,6 @@
 #include "cli/dayoutput.h"
 
+#include "cli/csvfield.h"
 #include "cli/dayfields.h"
 
 namespace {
@@ -7,30 +8,6 @@ namespace {
 // RFC 4180: a field holding a comma, a quote or a line break is quoted,
 // its quotes doubled; rows end in CRLF.
 constexpr char CsvLineEnd[] = "\r\n";
-
-// A spreadsheet runs a cell that begins with one of these as a formula; a
-// leading apostrophe makes it text. Numbers (-1 = none) stay numbers.
-QString formulaSafe(const QString &text)
-{
-    static const QString starts = QStringLiteral("=+-@");
-    if (text.isEmpty() || !starts.contains(text.front()))
-        return text;
-    bool number = false;
-    text.toLongLong(&number);
-    return number ? text : QLatin1Char('\'') + text;
-}
-
-QString csvField(const QString &raw)
-{
-    const QString text = formulaSafe(raw);
-    const bool quoted = text.contains(QLatin1Char(',')) || text.contains(QLatin1Char('"'))
-        || text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'));
-    if (!quoted)
-        return text;
-    QString field = text;
-    field.replace(QLatin1Char('"'), QLatin1String("\"\""));
-    return QLatin1Char('"') + field + QLatin1Char('"');
-}
 
 QByteArray csvLine(const QStringList &texts)
 {

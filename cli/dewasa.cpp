@@ -3,10 +3,13 @@
 // recommends for one, and one day's verdict factor by factor.
 
 #include "cli/commandline.h"
+#include "cli/csvfield.h"
 #include "cli/dewasacommands.h"
+#include "cli/terminalprogress.h"
 
 #include "engine/sddate.h"
 #include "storage/dbconnection.h"
+#include "storage/reckoner.h"
 #include "events/dewasafinder.h"
 #include "texts/descriptions.h"
 #include "texts/dewasaactivities.h"
@@ -104,13 +107,6 @@ int saptaWaraNamed(const QString &text)
         }
     }
     return -1;
-}
-
-QString csvField(const QString &text)
-{
-    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) && !text.contains(QLatin1Char('\n')))
-        return text;
-    return QLatin1Char('"') + QString(text).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
 }
 
 struct FindRequest
@@ -285,6 +281,16 @@ int findDays(const QStringList &arguments)
         return badInput(QStringLiteral("FROM %1 lies after TO %2").arg(request.operands.at(1), request.operands.at(2)));
     if (!DbConnection::instance().isOpen())
         return ExitFailure;
+
+    // A first search over centuries derives and stores the pivots of every
+    // year, which takes a while: it is done first, with its progress shown.
+    if (to.year() > from.year()) {
+        TerminalProgress progress(to.year() - from.year() + 1, "years");
+        for (int year = from.year(); year <= to.year(); ++year) {
+            Reckoner::pivots(year);
+            progress.update(year - from.year() + 1);
+        }
+    }
 
     DewasaFinder finder(activity);
     finder.setWeekdays(request.saptaWaras);

@@ -69,8 +69,9 @@ const char Usage[] =
     "                            with --json one JSON object per line\n"
     "    --csv                   (day, days) a header row, then one row a day with\n"
     "                            the JSON keys; lists joined with \"; \" (RFC 4180);\n"
-    "                            a text cell that begins with =, +, - or @ gets a\n"
-    "                            leading ' so that spreadsheets take it as text\n"
+    "                            a text cell that begins with =, +, - or @ (or\n"
+    "                            a TAB or CR) gets a leading ' so that\n"
+    "                            spreadsheets take it as text\n"
     "    --fields a,b,c          (day, days) only these keys, in this order\n"
     "  events search TEXT [--page N] [--json]\n"
     "                            the stored events whose name or description holds\n"
@@ -91,7 +92,7 @@ const char Usage[] =
     "                            the twelve months of the year; --first-page\n"
     "                            adds a page listing the year's holy days and\n"
     "                            holidays; FILE defaults to sundrela-YEAR[-MM].pdf,\n"
-    "                            the paper to A4; an error leaves no file behind\n"
+    "                            the paper to A4\n"
     "  holidays YEAR [TO] [--json]\n"
     "                            the national holidays (libur) and cuti bersama of\n"
     "                            the year (or of YEAR to TO), one a line, each with\n"
@@ -102,6 +103,9 @@ const char Usage[] =
     "                            \"source\", \"decree\"}\n"
     "  --no-cuti-bersama         (day, days, events month, ics, holidays) leaves\n"
     "                            the cuti bersama out\n"
+    "  (ics, pdf) --output FILE  is replaced whole when complete: an error or a\n"
+    "                            kill leaves the old FILE (other hard links of\n"
+    "                            it keep the old content)\n"
     "  caldav publish URL --user NAME [--months N] [--holy-days | --own-events]\n"
     "                 [--balinese-dates]\n"
     "                            the same entries into a CalDAV calendar (URL: the\n"
@@ -164,16 +168,30 @@ int flushedOutput(int status)
 }
 
 // What the lower layers report, one line each: their texts are written for
-// a message box, with line breaks.
+// a message box, with line breaks and the box's own button advice, which
+// means nothing on a terminal.
 class LineReporter : public Reporter
 {
 public:
     void report(Severity, const QString &title, const QString &text) override
     {
-        const QString line = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts).join(QLatin1Char(' '));
-        std::fprintf(stderr, "sundrela-cli: %s: %s\n", qPrintable(title), qPrintable(line));
+        QStringList lines = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        lines.removeAll(QStringLiteral("Klik tombol Cancel untuk keluar."));
+        std::fprintf(stderr, "sundrela-cli: %s: %s\n", qPrintable(title),
+                     qPrintable(lines.join(QLatin1Char(' '))));
     }
 };
+
+// Every command says so when it waits for another program's write lock.
+void noticeLockWaits()
+{
+    LockWait::setNotice([](const QString &file, int maxWaitMs) {
+        std::fprintf(stderr,
+                     "sundrela-cli: waiting for %s, locked by another program "
+                     "(at most %d s; the days are reckoned either way)\n",
+                     qPrintable(file), maxWaitMs / 1000);
+    });
+}
 
 using commandline::badInput;
 
@@ -498,8 +516,11 @@ int runHolidays(const Request &request)
 
 int main(int argc, char *argv[])
 {
+    LineReporter reporter;
+    Reporter::install(&reporter);
+    noticeLockWaits();
     if (argc > 1 && std::strcmp(argv[1], "pdf") == 0)
-        return runPdf(argc, argv);
+        return flushedOutput(runPdf(argc, argv));
     QCoreApplication app(argc, argv);
     const QStringList arguments = app.arguments().mid(1);
 
@@ -510,17 +531,18 @@ int main(int argc, char *argv[])
     }
     // These commands read their own options.
     if (arguments.value(0) == QLatin1String("dewasa") || arguments.value(0) == QLatin1String("otonan")) {
-        LineReporter reporter;
-        Reporter::install(&reporter);
         const int status = arguments.value(0) == QLatin1String("dewasa") ? runDewasaCommand(arguments.mid(1))
                                                                          : runOtonanCommand(arguments.mid(1));
         DbConnection::release();
         Reporter::install(nullptr);
-        return status;
+        return status; // their output is checked where it is written
     }
 
-    if (arguments.value(0) == QLatin1String("caldav"))
-        return runCalDav(arguments.mid(1));
+    if (arguments.value(0) == QLatin1String("caldav")) {
+        const int status = runCalDav(arguments.mid(1));
+        Reporter::install(nullptr);
+        return flushedOutput(status);
+    }
 
     Request request;
     bool optionsEnded = false;
@@ -570,14 +592,6 @@ int main(int argc, char *argv[])
         }
     }
 
-    LineReporter reporter;
-    Reporter::install(&reporter);
-    LockWait::setNotice([](const QString &file, int maxWaitMs) {
-        std::fprintf(stderr,
-                     "sundrela-cli: waiting for %s, locked by another program "
-                     "(at most %d s; the days are reckoned either way)\n",
-                     qPrintable(file), maxWaitMs / 1000);
-    });
     int status = 0;
     if (request.command == QLatin1String("day") || request.command == QLatin1String("days"))
         status = runDayCommand(request);

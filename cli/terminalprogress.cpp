@@ -11,8 +11,9 @@ constexpr qint64 ShowEveryMs = 200;
 
 } // namespace
 
-TerminalProgress::TerminalProgress(qint64 total)
+TerminalProgress::TerminalProgress(qint64 total, const char *unit)
     : m_total(total)
+    , m_unit(unit)
     , m_terminal(isatty(STDERR_FILENO) == 1)
     , m_nextShow(FirstShowMs)
 {
@@ -31,8 +32,8 @@ void TerminalProgress::update(qint64 done)
         return;
     m_nextShow = m_clock.elapsed() + ShowEveryMs;
     m_shown = true;
-    std::fprintf(stderr, "\rsundrela-cli: %lld of %lld days (%lld%%)", static_cast<long long>(done),
-                 static_cast<long long>(m_total),
+    std::fprintf(stderr, "\rsundrela-cli: %lld of %lld %s (%lld%%)", static_cast<long long>(done),
+                 static_cast<long long>(m_total), m_unit,
                  static_cast<long long>(m_total > 0 ? done * 100 / m_total : 100));
     std::fflush(stderr);
 }

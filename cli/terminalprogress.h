@@ -9,7 +9,8 @@
 class TerminalProgress
 {
 public:
-    explicit TerminalProgress(qint64 total);
+    // `unit` names what is counted ("days", "years").
+    explicit TerminalProgress(qint64 total, const char *unit = "days");
     ~TerminalProgress();
 
     void update(qint64 done);
@@ -19,6 +20,7 @@ public:
 
 private:
     qint64 m_total;
+    const char *m_unit;
     bool m_terminal;
     bool m_shown = false;
     qint64 m_nextShow;

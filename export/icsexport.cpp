@@ -5,10 +5,12 @@
 #include "eventrecord/event.h"
 #include "eventrecord/placeholders.h"
 #include "engine/sddate.h"
+#include "storage/installation.h"
 
 #include <QFile>
 #include <QHash>
 #include <QIODevice>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 #include <libical/ical.h>
@@ -80,13 +82,16 @@ struct SharedLines
     {
     }
 
-    // One property a category: a comma inside a name stays a comma.
-    const QByteArray &category(const QString &name)
+    // One CATEGORIES property with every name, comma-separated (khal shows
+    // none of several properties). libical writes the text as given: the
+    // names are the program's own and hold no comma.
+    const QByteArray &categoriesOf(const QStringList &names)
     {
-        auto found = categories.constFind(name);
+        const QString joined = names.join(QLatin1Char(','));
+        auto found = categories.constFind(joined);
         if (found == categories.cend())
             found = categories.insert(
-                name, propertyText(icalproperty_new_categories(name.toUtf8().constData())));
+                joined, propertyText(icalproperty_new_categories(joined.toUtf8().constData())));
         return *found;
     }
 
@@ -203,6 +208,7 @@ bool IcsExport::forEachEntry(const EntrySink &sink)
     DaySequence days;
     DayEvents events(days.day(m_from), m_to);
     events.setCutiBersama(m_cutiBersama);
+    const QString ownDomain = installationId() + QLatin1Char('.') + QLatin1String(UidDomain);
     qint64 done = 0;
     for (QDate date = m_from; date <= m_to; date = date.addDays(1), ++done) {
         if (m_progress && done % ProgressStep == 0 && !m_progress(done, total))
@@ -220,19 +226,33 @@ bool IcsExport::forEachEntry(const EntrySink &sink)
             if (!includes(item))
                 continue;
             const Event &event = item.event;
+            // Own events are this installation's: another installation's
+            // event with the same row ID is another event.
             const QString uid = QStringLiteral("%1-%2@%3")
-                                    .arg(item.uidKey(), entryDay.stamp, QLatin1String(UidDomain));
+                                    .arg(item.uidKey(), entryDay.stamp,
+                                         item.isOwn() ? ownDomain : QLatin1String(UidDomain));
             QByteArray more;
             if (!item.description.isEmpty())
                 more = propertyText(icalproperty_new_description(cText(item.description).constData()));
+            QStringList categories;
             if (!item.isTableHoliday())
-                more += shared.category(tipeEventName(event.tipeEvent()));
-            more += shared.category(tipeLiburName(item.tipeLibur()));
+                categories << tipeEventName(event.tipeEvent());
+            categories << tipeLiburName(item.tipeLibur());
+            more += shared.categoriesOf(categories);
             if (!sink({uid, allDayEntry(shared, entryDay, uid, item.name, more)}))
                 return false;
         }
     }
     return !m_progress || m_progress(total, total);
+}
+
+QString IcsExport::olderUid(const QString &uid)
+{
+    static const QRegularExpression own(QStringLiteral("^(event-\\d+-\\d{8})@[0-9a-f]+\\.%1$")
+                                            .arg(QLatin1String(UidDomain)));
+    const QRegularExpressionMatch match = own.match(uid);
+    return match.hasMatch() ? match.captured(1) + QLatin1Char('@') + QLatin1String(UidDomain)
+                            : QString();
 }
 
 QByteArray IcsExport::calendarOf(const QByteArray &entryText)
@@ -258,21 +278,20 @@ bool IcsExport::write(QIODevice &out)
 
 bool IcsExport::writeFile(const QString &path)
 {
-    // A FIFO, a device or a file known by several names is written where it
-    // is: the atomic rename would put a new regular file in its place (the
-    // FIFO's reader would get nothing, the other names the old text).
+    // A FIFO or a device is written where it is: the atomic rename would put
+    // a new regular file in its place (the FIFO's reader would get nothing).
+    // A regular file is replaced whole, also one known by several names: a
+    // kill halfway must leave the old text or the new one, never a part, so
+    // the other names keep the old text (as the PDF does).
     struct stat status;
     const bool exists = ::stat(QFile::encodeName(path).constData(), &status) == 0;
-    if (exists && (!S_ISREG(status.st_mode) || status.st_nlink > 1)) {
+    if (exists && !S_ISREG(status.st_mode)) {
         if (S_ISDIR(status.st_mode)) {
             m_error = tr("%1: is a folder").arg(path);
             return false;
         }
         QFile file(path);
-        const QIODevice::OpenMode mode = S_ISREG(status.st_mode)
-            ? QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered
-            : QIODevice::WriteOnly | QIODevice::Unbuffered;
-        if (!file.open(mode)) {
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
             m_error = QStringLiteral("%1: %2").arg(path, file.errorString());
             return false;
         }

@@ -4,8 +4,9 @@
 // each day an event falls on, and on request one entry a day naming its
 // Balinese date. libical writes every entry (folding, escaping, CRLF); the
 // file is written entry by entry, so a century costs no more memory than a
-// day. Each entry's UID is made of the event's ID and the day, so a newer
-// export of the same range updates a calendar instead of doubling it.
+// day. Each entry's UID is made of the event's ID and the day (and for an
+// own event this installation's ID), so a newer export of the same range
+// updates a calendar instead of doubling it.
 
 #include <QCoreApplication>
 #include <QByteArray>
@@ -53,9 +54,10 @@ public:
     // Reads the events and pivots of the open database. False when writing
     // failed (errorString() says why) or progress stopped it.
     bool write(QIODevice &out);
-    // Opens, writes and closes `path`. A regular file is replaced whole, so a
-    // stopped or failed export leaves it as it was; a FIFO, a device or a
-    // hard-linked file is written in place. errorString() names the file.
+    // Opens, writes and closes `path`. A regular file is replaced whole (a
+    // temporary file renamed over it; another hard link keeps the old text),
+    // so a stopped, failed or killed export leaves it as it was; a FIFO or a
+    // device is written in place. errorString() names the file.
     bool writeFile(const QString &path);
     QString errorString() const { return m_error; }
     // Hands every entry to `sink` instead of writing a file. False when the
@@ -64,6 +66,9 @@ public:
     // A calendar holding exactly the given VEVENT text, as a CalDAV server
     // stores one entry per resource.
     static QByteArray calendarOf(const QByteArray &entryText);
+    // The UID an own event's entry had before UIDs named the installation;
+    // empty for any other UID.
+    static QString olderUid(const QString &uid);
 
     // Whether an event belongs to the export.
     bool includes(const DayEventItem &item) const;

@@ -11,6 +11,7 @@
 #include "export/icsexport.h"
 #include "storage/datafolder.h"
 #include "storage/dbconnection.h"
+#include "storage/installation.h"
 #include "tests/support/radicaleserver.h"
 #include "tests/support/temphome.h"
 
@@ -73,6 +74,12 @@ Entries exported(IcsExport::Scope scope, const QDate &first, const QDate &last)
     Entries entries;
     addEntries(buffer.data(), entries);
     return entries;
+}
+
+// The UID of an own event's entry on a day (yyyyMMdd): this installation's.
+QString ownUid(qint64 id, const char *day)
+{
+    return QStringLiteral("event-%1-%2@%3.sundrela-rididiri").arg(id).arg(QLatin1String(day), installationId());
 }
 
 qint64 addOwnEvent(const QString &nama, int day, int month)
@@ -225,16 +232,22 @@ void tst_CalDav::deletesOnlyItsOwnGoneEntries()
     QVERIFY2(result.ok, qPrintable(result.error));
     QCOMPARE(result.deleted, 1);
     QCOMPARE(result.unchanged, 1);
-    onServer.remove(QStringLiteral("event-%1-20270309@sundrela-rididiri").arg(gone));
+    onServer.remove(ownUid(gone, "20270309"));
     QCOMPARE(serverEntries(calendar), onServer);
 
-    // The span moves past March: every own entry goes, the dentist stays.
+    // The span moves past March: March stays as published (a phone keeps
+    // the days just passed), the dentist too.
+    result = publish(publisher, calendar, scope, QDate(2027, 4, 1), QDate(2027, 4, 30));
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QCOMPARE(result.deleted, 0);
+    QCOMPARE(serverEntries(calendar), onServer);
+    // An event deleted later goes also from the past days.
+    QVERIFY(DbConnection::deleteEvent(kept));
     result = publish(publisher, calendar, scope, QDate(2027, 4, 1), QDate(2027, 4, 30));
     QVERIFY2(result.ok, qPrintable(result.error));
     QCOMPARE(result.deleted, 1);
     QCOMPARE(serverEntries(calendar),
              (Entries{{"dentist@example.org", "2027-03-09 Dentist"}}));
-    QVERIFY(DbConnection::deleteEvent(kept));
 }
 
 void tst_CalDav::changedByAnotherClientIsFetchedAndRetriedOnce()
@@ -247,7 +260,7 @@ void tst_CalDav::changedByAnotherClientIsFetchedAndRetriedOnce()
     QVERIFY(publish(publisher, calendar, scope, first, last).ok);
 
     // A phone edits the entry: its ETag is no longer the one recorded.
-    const QString uid = QStringLiteral("event-%1-20270612@sundrela-rididiri").arg(id);
+    const QString uid = ownUid(id, "20270612");
     const QUrl resource = calendar.resolved(QUrl(uid + ".ics"));
     python({"put", resource.toString(), "alice", Password},
            "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//phone//EN\r\nBEGIN:VEVENT\r\nUID:" + uid.toUtf8()
@@ -358,15 +371,18 @@ void tst_CalDav::stoppedServerHalfwayIsFinishedNextTime()
 
     result = publish(publisher, calendar, scope, firstB, lastB);
     QVERIFY2(result.ok, qPrintable(result.error));
-    QCOMPARE(result.deleted, int(january.size()));
-    QCOMPARE(serverEntries(calendar), exported(scope, firstB, lastB));
+    // January lies before the new span: it stays as published.
+    QCOMPARE(result.deleted, 0);
+    Entries both = exported(scope, firstB, lastB);
+    both.insert(january);
+    QCOMPARE(serverEntries(calendar), both);
 }
 
 void tst_CalDav::discoveryFromTheServerFindsTheCalendar()
 {
     const QUrl calendar = makeCalendar("bob", "bobs");
     DavClient client;
-    client.setCredentials("bob", Password);
+    client.setCredentials(server->url(), "bob", Password);
     CalDavDiscovery discovery(&client);
     QSignalSpy finished(&discovery, &CalDavDiscovery::finished);
     discovery.start(server->url());
@@ -395,7 +411,7 @@ void tst_CalDav::faultsEndWithAReason_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("nothing listens") << "closed" << "refused";
+    QTest::newRow("nothing listens") << "closed" << "sambungan ditolak";
     QTest::newRow("accepts and never answers") << "silent" << "tidak menjawab";
     // python's http.server knows no PROPFIND: an HTML error page.
     QTest::newRow("web server, no WebDAV") << "plain" << "501";

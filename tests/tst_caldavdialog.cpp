@@ -10,10 +10,17 @@
 #include "ui/caldavdialog.h"
 #include "ui/caldavlink.h"
 #include "ui/calendar.h"
+#include "tests/support/modalbox.h"
 #include "tests/support/radicaleserver.h"
 #include "tests/support/temphome.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QLocale>
+#include <QMessageBox>
+#include <QTcpServer>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QMenu>
@@ -39,6 +46,13 @@ QPushButton *button(QDialog &dialog, const QString &text)
     return nullptr;
 }
 
+// Closed for good: the next openDialog() makes a new one.
+void closeDialog(QDialog *dialog)
+{
+    dialog->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 } // namespace
 
 class tst_CalDavDialog : public QObject
@@ -51,6 +65,13 @@ private slots:
     void publishesWithoutFreezingAndKeepsNoPassword();
     void savedEventIsPublishedOnItsOwn();
     void windowAndTrayOfferPublishing();
+    void failureSaysWhatToDoAndSavesNothing_data();
+    void failureSaysWhatToDoAndSavesNothing();
+    void plainHttpWarnsOfThePassword_data();
+    void plainHttpWarnsOfThePassword();
+    void passwordInTheAddressGoesToItsField();
+    void saysWhatWillBeSent();
+    void forgettingTheAccountAsksFirst();
 
 private:
     QTemporaryDir home;
@@ -88,7 +109,7 @@ void tst_CalDavDialog::publishesWithoutFreezingAndKeepsNoPassword()
     account.months = 1;
     account.scope = IcsExport::Scope::HolyDaysAndHolidays;
     account.save();
-    QCOMPARE(link->action()->text(), QString("Publikasikan ke CalDAV"));
+    QCOMPARE(link->action()->text(), QString("Publikasikan ke CalDAV…"));
     link->action()->trigger();
     CalDavDialog *dialog = link->dialog();
     QVERIFY(dialog);
@@ -113,8 +134,12 @@ void tst_CalDavDialog::publishesWithoutFreezingAndKeepsNoPassword()
     QVERIFY(!button(*dialog, "Hentikan")->isVisible());
     QVERIFY2(dialog->outcomeText().startsWith("Selesai"), qPrintable(dialog->outcomeText()));
     QVERIFY(ticks > 5);
-    // No calendar was there: one named after the program was made.
+    // No calendar was there: one named after the program was made, and
+    // the calendar field names it.
     QVERIFY(dialog->outcomeText().contains("/alice/sundrela-rididiri/"));
+    auto *calendars = dialog->findChild<QComboBox *>();
+    QVERIFY(calendars);
+    QCOMPARE(calendars->currentText(), QString("/alice/sundrela-rididiri/"));
 
     QFile settings(settingsFilePath());
     QVERIFY(settings.open(QIODevice::ReadOnly));
@@ -150,7 +175,7 @@ void tst_CalDavDialog::windowAndTrayOfferPublishing()
     Calendar calendar;
     QAction *publish = nullptr;
     for (QAction *action : calendar.actions()) {
-        if (action->text() == QLatin1String("Publikasikan ke CalDAV"))
+        if (action->text() == QStringLiteral("Publikasikan ke CalDAV…"))
             publish = action;
     }
     QVERIFY(publish);
@@ -158,6 +183,157 @@ void tst_CalDavDialog::windowAndTrayOfferPublishing()
     auto *trayIcon = calendar.findChild<QSystemTrayIcon *>();
     QVERIFY(trayIcon && trayIcon->contextMenu());
     QVERIFY(trayIcon->contextMenu()->actions().contains(publish));
+}
+
+void tst_CalDavDialog::failureSaysWhatToDoAndSavesNothing_data()
+{
+    QTest::addColumn<QString>("address"); // %1: Radicale's port, %2: a closed port
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QStringList>("said");
+    QTest::newRow("refused connection")
+        << "http://127.0.0.1:%2/cal/" << Password
+        << QStringList{"sambungan ditolak", "Periksa alamat server dan nomor port-nya"};
+    QTest::newRow("wrong password")
+        << "http://127.0.0.1:%1/alice/" << "salah"
+        << QStringList{"ditolak (401)", "Periksa nama pengguna dan kata sandi."};
+}
+
+// Qt's English and the promise of a later retry have no place here: the
+// reason in Indonesian, what to do, and the account not kept.
+void tst_CalDavDialog::failureSaysWhatToDoAndSavesNothing()
+{
+    QFETCH(QString, address);
+    QFETCH(QString, password);
+    QFETCH(QStringList, said);
+    CalDavAccount::clear();
+    QTcpServer closed;
+    QVERIFY(closed.listen(QHostAddress::LocalHost, 0));
+    const quint16 closedPort = closed.serverPort();
+    closed.close();
+    link->openDialog();
+    CalDavDialog *dialog = link->dialog();
+    CalDavAccount typed;
+    typed.url = QUrl(QString(address)
+                         .replace("%1", QString::number(server->url().port()))
+                         .replace("%2", QString::number(closedPort)));
+    typed.user = "alice";
+    dialog->setAccount(typed);
+    dialog->setPassword(password);
+    QSignalSpy finished(link->autoPublisher(), &AutoPublisher::finished);
+    QTest::mouseClick(button(*dialog, "Publikasikan"), Qt::LeftButton);
+    QVERIFY(finished.wait(60000));
+    const QString outcome = dialog->outcomeText();
+    for (const QString &text : said)
+        QVERIFY2(outcome.contains(text), qPrintable(outcome));
+    QVERIFY2(!outcome.contains("Connection") && !outcome.contains("menyusul"), qPrintable(outcome));
+    QVERIFY2(outcome.contains("Akun belum disimpan."), qPrintable(outcome));
+    QVERIFY(!CalDavAccount::load().isSet());
+    QFile settings(settingsFilePath());
+    if (settings.open(QIODevice::ReadOnly))
+        QVERIFY(!settings.readAll().contains("url="));
+    closeDialog(dialog);
+}
+
+void tst_CalDavDialog::plainHttpWarnsOfThePassword_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("warned");
+    QTest::newRow("http:// over the network") << "http://dav.example.org/" << true;
+    QTest::newRow("https://") << "https://dav.example.org/" << false;
+    QTest::newRow("no scheme: https:// is taken") << "dav.example.org/dav/" << false;
+    QTest::newRow("http:// on this computer") << "http://127.0.0.1:5232/" << false;
+}
+
+void tst_CalDavDialog::plainHttpWarnsOfThePassword()
+{
+    QFETCH(QString, address);
+    QFETCH(bool, warned);
+    link->openDialog();
+    CalDavDialog *dialog = link->dialog();
+    auto *edit = dialog->findChildren<QLineEdit *>().first();
+    edit->setText(address);
+    QCOMPARE(!dialog->addressWarning().isEmpty(), warned);
+    if (warned)
+        QVERIFY2(dialog->addressWarning().contains("tanpa enkripsi")
+                     && dialog->addressWarning().contains("https://"),
+                 qPrintable(dialog->addressWarning()));
+    closeDialog(dialog);
+}
+
+// "http://wayan:rahasia@host/": user and password go to their fields, the
+// address keeps neither.
+void tst_CalDavDialog::passwordInTheAddressGoesToItsField()
+{
+    link->openDialog();
+    CalDavDialog *dialog = link->dialog();
+    dialog->setAccount(CalDavAccount());
+    dialog->setPassword(QString());
+    auto *edit = dialog->findChildren<QLineEdit *>().first();
+    edit->setText("https://wayan:rahasia@dav.example.org/cal/");
+    emit edit->editingFinished();
+    QCOMPARE(edit->text(), QString("https://dav.example.org/cal/"));
+    QCOMPARE(dialog->account().user, QString("wayan"));
+    QCOMPARE(dialog->password(), QString("rahasia"));
+    QCOMPARE(dialog->account().url, QUrl("https://dav.example.org/cal/"));
+    closeDialog(dialog);
+}
+
+void tst_CalDavDialog::saysWhatWillBeSent()
+{
+    link->openDialog();
+    CalDavDialog *dialog = link->dialog();
+    CalDavAccount typed;
+    typed.months = 2;
+    dialog->setAccount(typed);
+    const QString preview = dialog->previewText();
+    const QDate first(QDate::currentDate().year(), QDate::currentDate().month(), 1);
+    const QDate last = first.addMonths(3).addDays(-1);
+    QVERIFY2(preview.startsWith("Akan dikirim: ") && preview.contains(" entri, dari "), qPrintable(preview));
+    // Dates in the sentence's language: "1 Desember 2026".
+    const QLocale indonesian(QLocale::Indonesian);
+    QVERIFY2(preview.contains(QStringLiteral(" dari 1 %1 %2 sampai %3 %4 %5.")
+                                  .arg(indonesian.monthName(first.month()))
+                                  .arg(first.year())
+                                  .arg(last.day())
+                                  .arg(indonesian.monthName(last.month()))
+                                  .arg(last.year())),
+             qPrintable(preview));
+    // The Balinese date of every day adds an entry a day.
+    const int before = preview.section(' ', 2, 2).toInt();
+    dialog->findChild<QCheckBox *>()->setChecked(true);
+    QCOMPARE(dialog->previewText().section(' ', 2, 2).toInt(), before + int(first.daysTo(last)) + 1);
+    closeDialog(dialog);
+}
+
+void tst_CalDavDialog::forgettingTheAccountAsksFirst()
+{
+    CalDavAccount::clear();
+    link->openDialog();
+    CalDavDialog *dialog = link->dialog();
+    QPushButton *forget = button(*dialog, "Lupakan akun…");
+    QVERIFY(forget);
+    QVERIFY(!forget->isEnabled()); // nothing to forget
+    closeDialog(dialog);
+
+    CalDavAccount stored;
+    stored.url = server->url("/alice/");
+    stored.user = "alice";
+    stored.save();
+    link->openDialog();
+    dialog = link->dialog();
+    forget = button(*dialog, "Lupakan akun…");
+    QVERIFY(forget->isEnabled());
+    auto seen = testui::answerNextBoxes({QMessageBox::No});
+    forget->click();
+    QVERIFY(seen->at(0).shown);
+    QCOMPARE(seen->at(0).text, QString("Lupakan akun ini di komputer ini?"));
+    QVERIFY(CalDavAccount::load().isSet());
+    seen = testui::answerNextBoxes({QMessageBox::Yes});
+    forget->click();
+    QVERIFY(seen->at(0).shown);
+    QVERIFY(!CalDavAccount::load().isSet());
+    QVERIFY(!forget->isEnabled());
+    closeDialog(dialog);
 }
 
 QTEST_MAIN(tst_CalDavDialog)

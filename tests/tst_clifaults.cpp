@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -104,6 +105,9 @@ private slots:
     void waitsBehindAHeldLock();
     void hostileText_data();
     void hostileText();
+    void dewasaFindShowsTheYearsItStores();
+    void killedWriterLeavesOldOrNew_data();
+    void killedWriterLeavesOldOrNew();
 
 private:
     QTemporaryDir m_home;
@@ -111,6 +115,8 @@ private:
 
 void tst_CliFaults::initTestCase()
 {
+    // caldav publish asks nothing on stdin; no server is reached here.
+    qputenv("SUNDRELA_CALDAV_PASSWORD", "x");
     QVERIFY(m_home.isValid());
     QVERIFY(QFileInfo(QStringLiteral(SD_CLI_PATH)).isExecutable());
     // The database made once, so that the runs below only read it.
@@ -124,7 +130,9 @@ void tst_CliFaults::icsOutputKeepsWhatItWritesTo_data()
     QTest::newRow("FIFO: the reader gets the calendar") << "fifo" << 0;
     QTest::newRow("character device like /dev/null") << "null" << 0;
     QTest::newRow("character device like /dev/full") << "full" << 1;
-    QTest::newRow("hard-linked file keeps its link") << "hardlink" << 0;
+    // Replaced whole like any regular file (as the PDF is): the other name
+    // keeps the old text, never a part of the new one.
+    QTest::newRow("hard-linked file: this name gets the new text") << "hardlink" << 0;
     QTest::newRow("regular file, replaced whole") << "regular" << 0;
 }
 
@@ -175,8 +183,8 @@ void tst_CliFaults::icsOutputKeepsWhatItWritesTo()
     if (kind == "fifo")
         QVERIFY(contentOf(dir.filePath("read.ics")).startsWith("BEGIN:VCALENDAR"));
     if (kind == "hardlink") {
-        QCOMPARE(linksOf(target), nlink_t(2));
-        QVERIFY(contentOf(dir.filePath("second.ics")).startsWith("BEGIN:VCALENDAR"));
+        QCOMPARE(linksOf(target), nlink_t(1));
+        QCOMPARE(contentOf(dir.filePath("second.ics")), QByteArray("old\n"));
     }
     if (kind == "regular" || kind == "hardlink")
         QVERIFY(contentOf(target).startsWith("BEGIN:VCALENDAR"));
@@ -198,6 +206,7 @@ void tst_CliFaults::fullStandardOutput_data()
     QTest::newRow("events month --json") << QStringList{"events", "month", "2026-03", "--json"};
     QTest::newRow("ics") << QStringList{"ics", "2026-01-01", "2026-01-31"};
     QTest::newRow("--help") << QStringList{"--help"};
+    QTest::newRow("pdf --help") << QStringList{"pdf", "--help"};
 }
 
 void tst_CliFaults::fullStandardOutput()
@@ -215,7 +224,11 @@ void tst_CliFaults::cutDatabase_data()
     QTest::addColumn<QStringList>("arguments");
     const QList<QStringList> commands = {{"day", "2026-01-01", "--json"},
                                          {"events", "search", "galungan"},
-                                         {"ics", "2026-01-01", "2026-01-31"}};
+                                         {"ics", "2026-01-01", "2026-01-31"},
+                                         {"pdf", "2026-01"},
+                                         {"dewasa", "find", "pawiwahan", "2026-01-01", "2026-12-31"},
+                                         {"otonan", "2026-01-01"},
+                                         {"caldav", "publish", "http://127.0.0.1:9/", "--user", "wayan"}};
     for (int length : {1, 50, 99, 100, 5000})
         for (const QStringList &command : commands)
             QTest::addRow("%d bytes, %s", length, qPrintable(command.first())) << length << command;
@@ -237,6 +250,8 @@ void tst_CliFaults::cutDatabase()
     QVERIFY(run.out.isEmpty());
     QCOMPARE(run.err.count('\n'), 1);
     QCOMPARE(run.err.count(QFile::encodeName(path)), 1);
+    // The message box's own advice means nothing on a terminal.
+    QVERIFY2(!run.err.contains("Cancel"), run.err.constData());
     QCOMPARE(contentOf(path), before);
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"events.db"});
 }
@@ -308,6 +323,12 @@ void tst_CliFaults::waitsBehindAHeldLock_data()
     QTest::newRow("stored year") << QStringList{"days", "2026-01-01", "2026-12-31", "--json"} << -1
                                  << false;
     QTest::newRow("events month") << QStringList{"events", "month", "2026-03"} << -1 << false;
+    // Every command that may store a year says that it waits.
+    const QString pdf = QDir::temp().filePath(QStringLiteral("sundrela-lock-%1.pdf").arg(QCoreApplication::applicationPid()));
+    QTest::newRow("pdf") << QStringList{"pdf", "3002-02", "--output", pdf} << -1 << true;
+    QTest::newRow("dewasa find") << QStringList{"dewasa", "find", "dewa-yadnya", "3001-01-01", "3003-12-31", "--json"}
+                                 << -1 << true;
+    QTest::newRow("otonan") << QStringList{"otonan", "3002-06-01", "--count", "2", "--json"} << -1 << true;
 }
 
 // Times are measured from the start of the run; the longest wait is what a
@@ -397,6 +418,16 @@ void tst_CliFaults::hostileText_data()
     QTest::newRow("formula in a CSV cell")
         << QStringList{"day", "2026-05-07", "--csv", "--fields", "date,pawukonDay,events"} << 0
         << QStringList{"2026-05-07,", ",\"'=HYPERLINK(\"\"x\"\")\""} << QStringList{};
+    // OWASP's CSV injection advice: a TAB or CR may come before the formula.
+    QTest::newRow("TAB before a formula in a CSV cell")
+        << QStringList{"day", "2026-05-12", "--csv", "--fields", "date,events"} << 0
+        << QStringList{"2026-05-12,'\t=SUM(A1)\r\n"} << QStringList{};
+    QTest::newRow("CR before a formula in a CSV cell")
+        << QStringList{"day", "2026-05-13", "--csv", "--fields", "date,events"} << 0
+        << QStringList{"2026-05-13,\"'\r@x\"\r\n"} << QStringList{};
+    QTest::newRow("TAB before a number in a CSV cell")
+        << QStringList{"day", "2026-05-14", "--csv", "--fields", "date,events"} << 0
+        << QStringList{"2026-05-14,'\t-5\r\n"} << QStringList{};
     QTest::newRow("page out of range")
         << QStringList{"events", "search", "a", "--page", "99999999999"} << 2
         << QStringList{"99999999999", "out of range"} << QStringList{};
@@ -425,7 +456,10 @@ void tst_CliFaults::hostileText()
                 {QStringLiteral("nama_berkas"), 4},
                 {QStringLiteral("Potong -x"), 4},
                 {QStringLiteral("Baris\nPalsu\r") + QChar(0) + QStringLiteral("x"), 5},
-                {QStringLiteral("=HYPERLINK(\"x\")"), 7}};
+                {QStringLiteral("=HYPERLINK(\"x\")"), 7},
+                {QStringLiteral("\t=SUM(A1)"), 12},
+                {QStringLiteral("\r@x"), 13},
+                {QStringLiteral("\t-5"), 14}};
             int id = 900;
             for (const auto &row : rows) {
                 QSqlQuery insert(db);
@@ -454,6 +488,67 @@ void tst_CliFaults::hostileText()
         QVERIFY2(!lines.contains(text) && !out.contains(QChar(0)), qPrintable(text + " in:\n" + out));
     if (exitCode != 0)
         QVERIFY2(isOneLine(run.err), run.err.constData());
+}
+
+// The first search over centuries stores every year's reckoning; on a
+// terminal (here the pseudo-terminal of script(1)) it shows how far it is.
+void tst_CliFaults::dewasaFindShowsTheYearsItStores()
+{
+    QTemporaryDir home;
+    QProcess script;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("HOME", home.path());
+    script.setProcessEnvironment(environment);
+    script.start("script", {"-qec", QStringLiteral("%1 dewasa find pawiwahan 3100-01-01 3899-12-31 --json >/dev/null")
+                                         .arg(QStringLiteral(SD_CLI_PATH)),
+                            "/dev/null"});
+    if (!script.waitForStarted())
+        QSKIP("script(1) is not installed");
+    QVERIFY(script.waitForFinished(300000));
+    const QByteArray terminal = script.readAllStandardOutput();
+    QVERIFY2(terminal.contains(" of 800 years ("), terminal.constData());
+}
+
+void tst_CliFaults::killedWriterLeavesOldOrNew_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("end"); // how a complete file ends
+    QTest::addColumn<int>("killAfter"); // ms
+    const QStringList ics = {"ics", "1900-01-01", "2100-12-31", "--balinese-dates", "--output"};
+    const QStringList pdf = {"pdf", "2026", "--first-page", "--output"};
+    for (int ms : {150, 400, 900, 2000}) {
+        QTest::addRow("ics, killed after %d ms", ms) << ics << QByteArray("END:VCALENDAR\r\n") << ms;
+        QTest::addRow("pdf, killed after %d ms", ms) << pdf << QByteArray("%%EOF\n") << ms;
+    }
+}
+
+// SIGKILL while the file is written: the target (hard-linked to a second
+// name) holds the old text or the whole new one; the second name the old.
+void tst_CliFaults::killedWriterLeavesOldOrNew()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, end);
+    QFETCH(int, killAfter);
+    QTemporaryDir dir;
+    const QString target = dir.filePath("out");
+    QFile file(target);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("old\n");
+    file.close();
+    QCOMPARE(::link(QFile::encodeName(target).constData(), QFile::encodeName(dir.filePath("second")).constData()), 0);
+
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("HOME", m_home.path());
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(SD_CLI_PATH), arguments << target);
+    QVERIFY(process.waitForStarted());
+    QTest::qWait(killAfter);
+    process.kill();
+    process.waitForFinished();
+    const QByteArray content = contentOf(target);
+    QVERIFY2(content == "old\n" || content.endsWith(end), content.right(40).constData());
+    QCOMPARE(contentOf(dir.filePath("second")), QByteArray("old\n"));
 }
 
 QTEST_GUILESS_MAIN(tst_CliFaults)

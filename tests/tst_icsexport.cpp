@@ -1,4 +1,5 @@
 #include "storage/dbconnection.h"
+#include "storage/installation.h"
 #include "eventrecord/event.h"
 #include "export/icsexport.h"
 #include "tests/support/recordingreporter.h"
@@ -207,9 +208,10 @@ void tst_IcsExport::textsComeBackUnchanged()
                                                             QString::number(entry.date.year())));
         QCOMPARE(entry.description, AwkwardDescription);
         QCOMPARE(entry.categories, (QStringList{"Memo", "Tidak Libur"}));
-        QCOMPARE(entry.uid, QStringLiteral("event-%1-%2@sundrela-rididiri")
+        // Own events carry this installation's ID.
+        QCOMPARE(entry.uid, QStringLiteral("event-%1-%2@%3.sundrela-rididiri")
                                 .arg(m_ownId)
-                                .arg(entry.date.toString("yyyyMMdd")));
+                                .arg(entry.date.toString("yyyyMMdd"), installationId()));
     }
 }
 

@@ -7,7 +7,7 @@ packages=(
     build-essential cmake pkg-config
     qt6-base-dev libqt6sql6-sqlite qt6-webengine-dev
     libgl-dev libbenchmark-dev libical-dev qtkeychain-qt6-dev
-    radicale python3-caldav openssl
+    radicale xandikos python3-caldav openssl
     xvfb xauth trayer xcompmgr x11-utils xdotool imagemagick sqlite3
     fonts-dejavu-core libxcb1-dev
     qt6-l10n-tools help2man desktop-file-utils appstream dpkg-dev file

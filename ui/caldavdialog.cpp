@@ -13,10 +13,15 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
+
+#include <utility>
 
 CalDavDialog::CalDavDialog(AutoPublisher *publisher, QWidget *parent)
     : QDialog(parent)
@@ -41,6 +46,15 @@ CalDavDialog::CalDavDialog(AutoPublisher *publisher, QWidget *parent)
     m_passwordNote = new QLabel(this);
     m_passwordNote->setTextFormat(Qt::PlainText);
     m_passwordNote->setStyleSheet(QStringLiteral("QLabel{ color:gray; }"));
+    m_passwordNote->hide(); // until there is something to say
+    m_addressWarning = new QLabel(this);
+    m_addressWarning->setTextFormat(Qt::PlainText);
+    m_addressWarning->setWordWrap(true);
+    m_addressWarning->setStyleSheet(QStringLiteral("QLabel{ color:#9a5b00; }"));
+    m_addressWarning->hide();
+    m_preview = new QLabel(this);
+    m_preview->setTextFormat(Qt::PlainText);
+    m_preview->setWordWrap(true);
 
     m_calendars = new QComboBox(this);
     m_calendars->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
@@ -66,6 +80,7 @@ CalDavDialog::CalDavDialog(AutoPublisher *publisher, QWidget *parent)
 
     auto *form = new QFormLayout;
     form->addRow(tr("Alamat server:"), m_address);
+    form->addRow(QString(), m_addressWarning);
     form->addRow(tr("Nama pengguna:"), m_user);
     form->addRow(tr("Kata sandi:"), m_password);
     form->addRow(QString(), m_passwordNote);
@@ -86,18 +101,29 @@ CalDavDialog::CalDavDialog(AutoPublisher *publisher, QWidget *parent)
     m_publish = m_buttons->addButton(tr("Publikasikan"), QDialogButtonBox::AcceptRole);
     m_stop = m_buttons->addButton(tr("Hentikan"), QDialogButtonBox::ActionRole);
     m_stop->hide();
-    m_remove = m_buttons->addButton(tr("Hapus akun"), QDialogButtonBox::DestructiveRole);
+    m_remove = m_buttons->addButton(tr("Lupakan akun…"), QDialogButtonBox::DestructiveRole);
+    m_remove->setToolTip(tr("Lupakan akun ini di komputer ini. Kalender di server tidak diubah."));
     m_buttons->addButton(tr("Tutup"), QDialogButtonBox::RejectRole);
     m_publish->setDefault(true);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(intro);
     layout->addLayout(form);
+    layout->addWidget(m_preview);
     layout->addWidget(m_progress);
     layout->addWidget(m_outcome);
     layout->addStretch();
     layout->addWidget(m_buttons);
 
+    connectSignals();
+
+    setAccount(CalDavAccount());
+    if (m_auto->publisher()->isRunning())
+        showStarted();
+}
+
+void CalDavDialog::connectSignals()
+{
     connect(m_publish, &QPushButton::clicked, this, &CalDavDialog::publish);
     connect(m_remove, &QPushButton::clicked, this, &CalDavDialog::removeAccount);
     connect(m_stop, &QPushButton::clicked, m_auto->publisher(), &CalDavPublisher::cancel);
@@ -106,22 +132,12 @@ CalDavDialog::CalDavDialog(AutoPublisher *publisher, QWidget *parent)
     connect(m_calendars, &QComboBox::activated, this, &CalDavDialog::useCalendar);
     for (QLineEdit *edit : {m_address, m_user, m_password})
         connect(edit, &QLineEdit::textChanged, this, &CalDavDialog::updateButtons);
-    connect(m_discovery, &CalDavDiscovery::finished, this, [this](const QString &error) {
-        m_find->setEnabled(true);
-        m_calendars->clear();
-        if (!error.isEmpty())
-            return showOutcome(tr("Kalender tidak ditemukan: %1").arg(error), true);
-        for (const CalDavCalendar &calendar : m_discovery->calendars())
-            m_calendars->addItem(calendar.name.isEmpty() ? calendar.url.path() : calendar.name,
-                                 calendar.url);
-        if (m_calendars->count() == 0)
-            return showOutcome(tr("Belum ada kalender di server; saat publikasi dibuat "
-                                  "kalender \"Sundrela Rididiri\"."),
-                               false);
-        useCalendar(0);
-        m_calendars->setCurrentIndex(0);
-        showOutcome(tr("%n kalender ditemukan.", nullptr, int(m_calendars->count())), false);
-    });
+    connect(m_address, &QLineEdit::textChanged, this, &CalDavDialog::updateAddressWarning);
+    connect(m_address, &QLineEdit::editingFinished, this, &CalDavDialog::takeUserInfo);
+    connect(m_scope, &QComboBox::currentIndexChanged, this, &CalDavDialog::updatePreview);
+    connect(m_months, &QSpinBox::valueChanged, this, &CalDavDialog::updatePreview);
+    connect(m_balineseDates, &QCheckBox::toggled, this, &CalDavDialog::updatePreview);
+    connect(m_discovery, &CalDavDiscovery::finished, this, &CalDavDialog::showCalendars);
 
     CalDavPublisher *publisher_ = m_auto->publisher();
     connect(m_auto, &AutoPublisher::started, this, &CalDavDialog::showStarted);
@@ -130,10 +146,106 @@ CalDavDialog::CalDavDialog(AutoPublisher *publisher, QWidget *parent)
     connect(m_auto, &AutoPublisher::passwordNeeded, this, [this] {
         showOutcome(tr("Isi kata sandi untuk mempublikasikan."), true);
     });
+}
 
-    setAccount(CalDavAccount());
-    if (publisher_->isRunning())
-        showStarted();
+void CalDavDialog::showCalendars(const QString &error)
+{
+    m_find->setEnabled(true);
+    m_calendars->clear();
+    if (!error.isEmpty())
+        return showOutcome(tr("Kalender tidak ditemukan: %1").arg(error)
+                               + (m_discovery->advice().isEmpty()
+                                      ? QString()
+                                      : QLatin1Char('\n') + m_discovery->advice()),
+                           true);
+    if (!m_discovery->missingCalendar().isEmpty())
+        return showOutcome(tr("Belum ada kalender di alamat ini; kalender itu dibuat saat "
+                              "publikasi."),
+                           false);
+    for (const CalDavCalendar &calendar : m_discovery->calendars())
+        m_calendars->addItem(calendar.name.isEmpty() ? calendar.url.path() : calendar.name,
+                             calendar.url);
+    if (m_calendars->count() == 0)
+        return showOutcome(tr("Belum ada kalender di server; saat publikasi dibuat "
+                              "kalender \"Sundrela Rididiri\"."),
+                           false);
+    useCalendar(0);
+    m_calendars->setCurrentIndex(0);
+    showOutcome(tr("%n kalender ditemukan.", nullptr, int(m_calendars->count())), false);
+}
+
+QString CalDavDialog::previewText() const
+{
+    return m_preview->text();
+}
+
+QString CalDavDialog::addressWarning() const
+{
+    return m_addressWarning->isHidden() ? QString() : m_addressWarning->text();
+}
+
+void CalDavDialog::updatePreview()
+{
+    const CalDavAccount typed = account();
+    const QDate today = QDate::currentDate();
+    IcsExport ics(typed.firstDay(today), typed.lastDay(today));
+    ics.setScope(typed.scope);
+    ics.setDayEntries(typed.balineseDates);
+    int count = 0;
+    ics.forEachEntry([&count](const IcsExport::Entry &) {
+        ++count;
+        return true;
+    });
+    // The sentence is Indonesian: so are its dates.
+    const QLocale locale(QLocale::Indonesian);
+    const QString dateFormat = QStringLiteral("d MMMM yyyy");
+    m_preview->setText(tr("Akan dikirim: %n entri, dari %1 sampai %2. Entri yang sudah terkirim "
+                          "dan tidak berubah tidak dikirim lagi; entri hari yang sudah lewat tetap "
+                          "ada di kalender.",
+                          nullptr, count)
+                           .arg(locale.toString(typed.firstDay(today), dateFormat),
+                                locale.toString(typed.lastDay(today), dateFormat)));
+    growToFit();
+}
+
+void CalDavDialog::updateAddressWarning()
+{
+    const QUrl url = CalDavAccount::urlFromUserInput(m_address->text());
+    const QString host = url.host();
+    const bool loopback = host == QLatin1String("localhost") || host == QLatin1String("::1")
+        || host.startsWith(QLatin1String("127."));
+    const bool clear = url.scheme() == QLatin1String("http") && !host.isEmpty() && !loopback;
+    m_addressWarning->setText(clear ? tr("http:// mengirim kata sandi tanpa enkripsi: siapa pun di "
+                                         "jaringan dapat membacanya. Pakai https:// bila server "
+                                         "mendukungnya.")
+                                    : QString());
+    m_addressWarning->setVisible(clear);
+    growToFit();
+}
+
+void CalDavDialog::growToFit()
+{
+    // Wrapped labels that appear need more height than the dialog has.
+    layout()->activate();
+    const int needed = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width())
+                                                     : sizeHint().height();
+    if (height() < needed)
+        resize(width(), needed);
+}
+
+void CalDavDialog::takeUserInfo()
+{
+    QString user;
+    QString password;
+    const QUrl url = CalDavAccount::urlFromUserInput(m_address->text(), &user, &password);
+    if (user.isEmpty() && password.isEmpty())
+        return;
+    // A password in the address is never kept there, nor shown.
+    if (m_user->text().trimmed().isEmpty())
+        m_user->setText(user);
+    if (m_password->text().isEmpty())
+        m_password->setText(password);
+    m_address->setText(url.toString());
 }
 
 CalDavAccount CalDavDialog::account() const
@@ -149,12 +261,13 @@ CalDavAccount CalDavDialog::account() const
 
 void CalDavDialog::setAccount(const CalDavAccount &account)
 {
-    m_address->setText(account.url.toString());
+    m_address->setText(account.shownUrl());
     m_user->setText(account.user);
     m_scope->setCurrentIndex(qMax(0, m_scope->findData(int(account.scope))));
     m_months->setValue(account.months);
     m_balineseDates->setChecked(account.balineseDates);
     updateButtons();
+    updatePreview();
 }
 
 QString CalDavDialog::password() const
@@ -183,12 +296,17 @@ void CalDavDialog::load()
                     false);
     if (!stored.isSet())
         return;
-    m_auto->passwords()->read(stored.key(), [this](bool ok, const QString &password,
-                                                   const QString &) {
+    // The secret store may answer after the dialog was closed.
+    QPointer<CalDavDialog> self(this);
+    m_auto->passwords()->read(stored.key(), [this, self](bool ok, const QString &password,
+                                                         const QString &) {
+        if (!self)
+            return;
         if (ok && m_password->text().isEmpty())
             m_password->setText(password);
         m_passwordNote->setText(ok ? tr("Tersimpan di penyimpanan rahasia desktop.")
                                    : tr("Tidak tersimpan: diminta lagi tiap program dibuka."));
+        m_passwordNote->show();
     });
 }
 
@@ -208,16 +326,27 @@ bool CalDavDialog::checkFields()
 
 void CalDavDialog::publish()
 {
+    takeUserInfo();
     if (!checkFields())
         return;
-    const CalDavAccount typed = account();
-    typed.save();
-    m_auto->setSessionPassword(password());
-    m_auto->passwords()->write(typed.key(), password(), [this](bool ok, const QString &) {
+    m_tried = account();
+    m_triedPassword = password();
+    m_trying = m_auto->tryAccount(m_tried, m_triedPassword);
+}
+
+void CalDavDialog::saveTried(const CalDavAccount &account, const QString &password)
+{
+    account.save();
+    m_auto->setSessionPassword(password);
+    QPointer<CalDavDialog> self(this);
+    m_auto->passwords()->write(account.key(), password, [this, self](bool ok, const QString &) {
+        if (!self)
+            return;
         m_passwordNote->setText(ok ? tr("Disimpan di penyimpanan rahasia desktop.")
                                    : tr("Tanpa penyimpanan rahasia: diingat sampai program ditutup."));
+        m_passwordNote->show();
     });
-    m_auto->publishNow();
+    updateButtons();
 }
 
 void CalDavDialog::findCalendars()
@@ -226,7 +355,7 @@ void CalDavDialog::findCalendars()
         return;
     m_find->setEnabled(false);
     showOutcome(tr("Mencari kalender ..."), false);
-    m_discoveryClient->setCredentials(account().user, password());
+    m_discoveryClient->setCredentials(account().url, account().user, password());
     m_discovery->start(account().url);
 }
 
@@ -240,6 +369,18 @@ void CalDavDialog::useCalendar(int index)
 void CalDavDialog::removeAccount()
 {
     const CalDavAccount stored = CalDavAccount::load();
+    QMessageBox question(QMessageBox::Question, tr("Lupakan akun ini di komputer ini?"),
+                         tr("Lupakan akun ini di komputer ini?"), QMessageBox::Yes | QMessageBox::No,
+                         this);
+    question.setTextFormat(Qt::PlainText);
+    question.setInformativeText(tr("Alamat server, nama pengguna dan kata sandi dihapus dari komputer "
+                                   "ini, dan publikasi otomatis berhenti. Kalender di server dan "
+                                   "entri di dalamnya tidak diubah."));
+    question.button(QMessageBox::Yes)->setText(tr("Lupakan"));
+    question.button(QMessageBox::No)->setText(tr("Batal"));
+    question.setDefaultButton(QMessageBox::No);
+    if (question.exec() != QMessageBox::Yes)
+        return;
     if (stored.isSet())
         m_auto->passwords()->remove(stored.key(), [](bool, const QString &) {});
     CalDavAccount::clear();
@@ -248,7 +389,10 @@ void CalDavDialog::removeAccount()
     m_password->clear();
     m_calendars->clear();
     m_passwordNote->clear();
-    showOutcome(tr("Akun dihapus. Entri yang sudah ada di server tidak diubah."), false);
+    m_passwordNote->hide();
+    showOutcome(tr("Akun dilupakan di komputer ini. Entri yang sudah ada di server tidak diubah."),
+                false);
+    updateButtons();
 }
 
 void CalDavDialog::updateButtons()
@@ -258,7 +402,7 @@ void CalDavDialog::updateButtons()
         && !m_password->text().isEmpty();
     m_publish->setEnabled(filled && !running);
     m_stop->setVisible(running);
-    m_remove->setEnabled(!running);
+    m_remove->setEnabled(!running && CalDavAccount::load().isSet());
     m_find->setEnabled(filled);
 }
 
@@ -280,14 +424,30 @@ void CalDavDialog::showProgress(int done, int total)
 void CalDavDialog::showFinished(const CalDavPublisher::Result &result)
 {
     m_progress->hide();
-    if (result.ok)
+    const bool tried = std::exchange(m_trying, false);
+    if (result.ok && tried)
+        saveTried(m_tried, m_triedPassword);
+    if (!result.collection.isEmpty()) {
+        // The calendar published to, also one just made.
+        m_calendars->clear();
+        m_calendars->addItem(result.collection.path(), result.collection);
+        m_calendars->setCurrentIndex(0);
+    }
+    if (result.ok) {
         showOutcome(tr("Selesai: %1.\nKalender: %2")
-                        .arg(CalDavPublisher::summary(result), result.collection.toString()),
+                        .arg(CalDavPublisher::summary(result),
+                             result.collection.toString(QUrl::RemoveUserInfo)),
                     false);
-    else
-        showOutcome(tr("Gagal: %1\nYang belum terkirim menyusul pada publikasi berikutnya.")
-                        .arg(result.error),
-                    true);
+    } else {
+        QStringList lines{tr("Gagal: %1").arg(result.error)};
+        if (!result.advice.isEmpty())
+            lines << result.advice;
+        if (result.sentSome)
+            lines << tr("Yang belum terkirim menyusul pada publikasi berikutnya.");
+        else if (tried)
+            lines << tr("Akun belum disimpan.");
+        showOutcome(lines.join(QLatin1Char('\n')), true);
+    }
     updateButtons();
 }
 

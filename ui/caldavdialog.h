@@ -2,9 +2,11 @@
 
 // "Publikasikan ke CalDAV": the account (server address, user name,
 // password), the calendar found on the server, what to publish and for how
-// many months, and a button that publishes now. Progress and the outcome
-// of every publish, also the automatic ones, show here while it is open;
-// the network work runs in the background, so the window never freezes.
+// many months, what that sends, and a button that publishes now. An
+// account is stored only once a publish with it worked. Progress and the
+// outcome of every publish, also the automatic ones, show here while it is
+// open, with advice after a failure; the network work runs in the
+// background, so the window never freezes.
 
 #include "caldav/caldavaccount.h"
 #include "caldav/caldavpublisher.h"
@@ -37,6 +39,10 @@ public:
     void setPassword(const QString &password);
     // The last outcome shown; empty before the first.
     QString outcomeText() const;
+    // What a publish would send, as shown above the buttons.
+    QString previewText() const;
+    // The warning under the address; empty when there is none.
+    QString addressWarning() const;
 
     // Fills the fields from the settings and the secret store.
     void load();
@@ -46,16 +52,23 @@ public slots:
     void publish();
     // Finds the calendars at the address.
     void findCalendars();
-    // Forgets the account and its password.
+    // Asks, then forgets the account and its password on this computer.
     void removeAccount();
 
 private:
+    void connectSignals();
+    void showCalendars(const QString &error);
     void showStarted();
     void showProgress(int done, int total);
     void showFinished(const CalDavPublisher::Result &result);
     void showOutcome(const QString &text, bool failure);
     void useCalendar(int index);
     void updateButtons();
+    void updatePreview();
+    void updateAddressWarning();
+    void growToFit();
+    void takeUserInfo();
+    void saveTried(const CalDavAccount &account, const QString &password);
     bool checkFields();
 
     AutoPublisher *m_auto;
@@ -65,6 +78,8 @@ private:
     QLineEdit *m_user;
     QLineEdit *m_password;
     QLabel *m_passwordNote;
+    QLabel *m_addressWarning;
+    QLabel *m_preview;
     QComboBox *m_calendars;
     QPushButton *m_find;
     QComboBox *m_scope;
@@ -76,4 +91,8 @@ private:
     QPushButton *m_publish;
     QPushButton *m_remove;
     QPushButton *m_stop;
+    // The account of the publish this dialog started, stored once it worked.
+    CalDavAccount m_tried;
+    QString m_triedPassword;
+    bool m_trying = false;
 };

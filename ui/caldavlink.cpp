@@ -13,7 +13,7 @@ CalDavLink::CalDavLink(QWidget *window, QSystemTrayIcon *trayIcon)
     , m_window(window)
     , m_trayIcon(trayIcon)
     , m_auto(new AutoPublisher(this))
-    , m_action(new QAction(tr("Publikasikan ke CalDAV"), this))
+    , m_action(new QAction(tr("Publikasikan ke CalDAV…"), this))
 {
     // Not Ctrl+U: line edits take it to clear a line.
     m_action->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_U));

@@ -4,9 +4,13 @@
   caldav_client.py mkcal SERVER USER PASSWORD NAME ID   prints the new calendar's URL
   caldav_client.py list CALENDAR USER PASSWORD          prints {"href": ical text} as JSON
   caldav_client.py put URL USER PASSWORD < ICS          a plain PUT, as another client
+  caldav_client.py import CALENDAR USER PASSWORD < ICS  every entry of an .ics file as its
+                                                        own resource under a name of its
+                                                        own, as a phone importing a file
 """
 import json
 import sys
+import uuid
 
 import caldav
 
@@ -26,6 +30,16 @@ def main():
                                {"Content-Type": "text/calendar; charset=utf-8"})
         if response.status >= 300:
             sys.exit("PUT %s: %s" % (url, response.status))
+    elif command == "import":
+        text = sys.stdin.read()
+        head, _, rest = text.partition("BEGIN:VEVENT")
+        for body in ("BEGIN:VEVENT" + rest).split("BEGIN:VEVENT")[1:]:
+            event = "BEGIN:VEVENT" + body.split("END:VEVENT")[0] + "END:VEVENT\r\n"
+            target = url.rstrip("/") + "/" + str(uuid.uuid4()) + ".ics"
+            response = client.put(target, (head + event + "END:VCALENDAR\r\n").encode(),
+                                  {"Content-Type": "text/calendar; charset=utf-8"})
+            if response.status >= 300:
+                sys.exit("PUT %s: %s" % (target, response.status))
     else:
         sys.exit("unknown command " + command)
 

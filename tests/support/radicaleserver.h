@@ -4,6 +4,8 @@
 // htpasswd users with plain passwords, storage in a temporary folder, its
 // log in a file the test can count requests in. Stopped with the object.
 
+#include "tests/support/davserver.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -14,7 +16,7 @@
 #include <QTest>
 #include <QUrl>
 
-class RadicaleServer
+class RadicaleServer : public DavServer
 {
 public:
     // user -> password
@@ -41,7 +43,7 @@ public:
                          .arg(QString(), m_dir.filePath("users"), m_dir.filePath("storage"))
                          .toUtf8());
     }
-    ~RadicaleServer() { stop(); }
+    ~RadicaleServer() override { stop(); }
 
     // Makes the server answer HTTPS only, with this certificate and key.
     void useTls(const QString &certificate, const QString &key)
@@ -59,7 +61,7 @@ public:
     }
 
     // False when it did not answer within ten seconds.
-    bool start()
+    bool start() override
     {
         m_process.setProgram(QStringLiteral("radicale"));
         m_process.setArguments({QStringLiteral("--config"), m_dir.filePath("config")});
@@ -80,7 +82,7 @@ public:
         return false;
     }
 
-    void stop()
+    void stop() override
     {
         if (m_process.state() == QProcess::NotRunning)
             return;
@@ -88,7 +90,7 @@ public:
         m_process.waitForFinished();
     }
 
-    QUrl url(const QString &path = QStringLiteral("/")) const
+    QUrl url(const QString &path = QStringLiteral("/")) const override
     {
         return QUrl(QStringLiteral("%1://127.0.0.1:%2%3")
                         .arg(m_tls ? "https" : "http")
@@ -96,7 +98,7 @@ public:
                         .arg(path));
     }
 
-    QByteArray log() const
+    QByteArray log() const override
     {
         QFile file(m_dir.filePath("log"));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -115,6 +117,25 @@ public:
         return count;
     }
     QString folder() const { return m_dir.path(); }
+
+    // "PUT response status for '/x' in 0.01 seconds: 201 Created"
+    QMap<QByteArray, int> tally() const override
+    {
+        QMap<QByteArray, int> counts;
+        for (const QByteArray &line : log().split('\n')) {
+            const qsizetype at = line.indexOf(" response status for ");
+            const qsizetype colon = line.lastIndexOf(": ");
+            if (at < 0 || colon < at)
+                continue;
+            const QByteArray verb = line.left(at).split(' ').last();
+            counts[verb + ' ' + line.mid(colon + 2, 3)] += 1;
+        }
+        return counts;
+    }
+    QString principalPath(const QString &user) const override { return QStringLiteral("/%1/").arg(user); }
+    QString homePath(const QString &user) const override { return QStringLiteral("/%1/").arg(user); }
+    bool checksPasswords() const override { return true; }
+    QString name() const override { return QStringLiteral("Radicale"); }
 
 private:
     QTemporaryDir m_dir;
