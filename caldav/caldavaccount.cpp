@@ -10,6 +10,7 @@ constexpr char UserKey[] = "CalDAV/user";
 constexpr char MonthsKey[] = "CalDAV/months";
 constexpr char ScopeKey[] = "CalDAV/scope";
 constexpr char BalineseDatesKey[] = "CalDAV/balineseDates";
+constexpr char AlarmsKey[] = "CalDAV/alarms";
 constexpr char LastPublishedKey[] = "CalDAV/lastPublished";
 
 // clang-format off
@@ -68,6 +69,7 @@ CalDavAccount CalDavAccount::load()
             account.scope = row.scope;
     }
     account.balineseDates = settings.value(BalineseDatesKey, false).toBool();
+    account.alarms = settings.value(AlarmsKey, false).toBool();
     return account;
 }
 
@@ -82,6 +84,7 @@ void CalDavAccount::save() const
             settings.setValue(ScopeKey, QLatin1String(row.name));
     }
     settings.setValue(BalineseDatesKey, balineseDates);
+    settings.setValue(AlarmsKey, alarms);
 }
 
 void CalDavAccount::clear()

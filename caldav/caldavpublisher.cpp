@@ -3,6 +3,8 @@
 #include "caldav/caldavdiscovery.h"
 #include "caldav/davclient.h"
 #include "caldav/multistatus.h"
+#include "reminders/reminderplan.h"
+#include "storage/datafolder.h"
 
 namespace {
 
@@ -140,6 +142,10 @@ void CalDavPublisher::buildEntries()
     IcsExport ics(m_first, m_last);
     ics.setScope(m_account.scope);
     ics.setDayEntries(m_account.balineseDates);
+    // The alarms are part of an entry's text: a changed reminder changes
+    // its hash, and the entry is sent again.
+    if (m_account.alarms)
+        ics.setAlarms(ReminderPlan::load(settingsFilePath()).alarmMinutes());
     ics.forEachEntry([this](const IcsExport::Entry &entry) {
         m_local.insert(entry.uid, {IcsExport::calendarOf(entry.text), contentHash(entry.text)});
         return true;

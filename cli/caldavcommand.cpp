@@ -86,6 +86,8 @@ int runCalDav(const QStringList &arguments)
             ownEvents = true;
         } else if (argument == QLatin1String("--balinese-dates")) {
             account.balineseDates = true;
+        } else if (argument == QLatin1String("--alarms")) {
+            account.alarms = true;
         } else if (argument.startsWith(QLatin1Char('-'))) {
             return badInput(QStringLiteral("unknown option '%1' (see --help)").arg(argument));
         } else if (address.isEmpty()) {

@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QByteArray>
 #include <QDate>
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -42,11 +43,18 @@ public:
     // Told the days done out of all days now and then; false stops the export.
     using Progress = std::function<bool(qint64 done, qint64 total)>;
 
+    // The alarms of an entry, in minutes from the start of its day
+    // (negative: before it); empty: none.
+    using Alarms = std::function<QList<int>(const DayEventItem &item)>;
+
     IcsExport(const QDate &from, const QDate &to);
 
     void setScope(Scope scope) { m_scope = scope; }
     void setDayEntries(bool on) { m_dayEntries = on; }
     void setProgress(const Progress &progress) { m_progress = progress; }
+    // Each entry with alarms gets one VALARM (ACTION:DISPLAY) per alarm, so
+    // that a phone reminds as the desktop program does. The UIDs stay.
+    void setAlarms(const Alarms &alarms) { m_alarms = alarms; }
 
     // Reads the events and pivots of the open database. False when writing
     // failed (errorString() says why) or progress stopped it.
@@ -77,5 +85,6 @@ private:
     Scope m_scope = Scope::AllEvents;
     bool m_dayEntries = false;
     Progress m_progress;
+    Alarms m_alarms;
     QString m_error;
 };

@@ -17,6 +17,7 @@
 #include "ui/icsexportdialog.h"
 #include "ui/monthnavigator.h"
 #include "ui/monthpage.h"
+#include "ui/reminderlink.h"
 #include "ui/shrinkingbutton.h"
 
 #include <QAction>
@@ -145,6 +146,13 @@ Calendar::Calendar(QWidget *parent)
     calDav = new CalDavLink(this, trayIcon);
     trayMenu->insertAction(autostartAction, calDav->action());
     addAction(calDav->action());
+    // Reminders ahead of the day; "Buka" brings the window to the day.
+    reminders = new ReminderLink(this, trayIcon, [this](const QDate &date) {
+        if (hiddenToTray || !isVisible())
+            showGadget();
+        showDay(Reckoner::day(date));
+    });
+    trayMenu->insertAction(autostartAction, reminders->action());
 
     setWindowTitle("Sundrela Rididiri");
     setMinimumSize(DefaultSize);
@@ -156,6 +164,8 @@ Calendar::Calendar(QWidget *parent)
     updateCurrent();
     updateDisplay();
     refreshTodayInTray();
+    reminders->scheduler()->setClock(clock);
+    reminders->start();
 }
 
 QList<int> Calendar::holidayWeekdays() const
@@ -533,8 +543,8 @@ void Calendar::announceHolyDays()
     if (settings.value("Calendar/lastReminder").toString() == todayText)
         return;
     settings.setValue("Calendar/lastReminder", todayText);
-    trayIcon->showMessage(tr("Hari ini"), Qt::convertFromPlainText(todayHolyDays.join('\n'), Qt::WhiteSpaceNormal),
-                          QSystemTrayIcon::Information, 10000);
+    // The balloon is plain text: the names as they are, one a line.
+    trayIcon->showMessage(tr("Hari ini"), todayHolyDays.join('\n'), QSystemTrayIcon::Information, 10000);
     emit holyDaysAnnounced(todayHolyDays);
 }
 
