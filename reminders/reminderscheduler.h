@@ -42,8 +42,8 @@ public:
     void check();
 
     QDateTime deliveredUntil() const;
-    // When the timer fires next; invalid before start().
-    int nextWakeMs() const { return m_timer.isActive() ? m_timer.remainingTime() : -1; }
+    // The timer's wait as last set; -1 before start().
+    int nextWakeMs() const { return m_timer.isActive() ? m_timer.interval() : -1; }
 
 signals:
     // Reminders now due, in order; `missed` when they fell due a while ago
