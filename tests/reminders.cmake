@@ -2,6 +2,7 @@
 # notices on a private session bus with a notification service of the test,
 # started at chosen times (faketime); the alarms read by python3-icalendar.
 sd_add_test(tst_reminders LIBS sd_reminders sd_export sd_storage Qt6::Sql PkgConfig::LIBICAL)
+sd_add_test(tst_reminderpages LIBS sd_ui Qt6::Sql SOURCES support/recordinghost.h)
 
 add_test(NAME tst_reminders_ics
          COMMAND ${CMAKE_COMMAND} -E env HOME=${CMAKE_CURRENT_BINARY_DIR}/home/tst_reminders_ics

@@ -55,6 +55,7 @@ ReminderSettingsDialog::ReminderSettingsDialog(const ReminderRules &rules, QWidg
     for (QTimeEdit *edit : {m_evening, m_morning})
         edit->setDisplayFormat(QStringLiteral("HH:mm"));
     auto *times = new QFormLayout;
+    times->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     times->addRow(tr("Jam pengingat hari-hari &sebelumnya:"), m_evening);
     times->addRow(tr("Jam pengingat &pagi pada harinya:"), m_morning);
 
