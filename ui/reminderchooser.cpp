@@ -8,8 +8,10 @@
 
 namespace {
 
-// Combo data: days before, or these two.
-constexpr int FollowKind = -2;
+// Combo data: days before, or these two; the first item holds -1 like the
+// form's other "no choice" items.
+constexpr int FollowKind = -1;
+constexpr int Never = -2;
 const QTime DefaultTime(18, 0);
 
 } // namespace
@@ -22,7 +24,7 @@ ReminderChooser::ReminderChooser(QWidget *parent)
     m_days->setObjectName(QStringLiteral("reminderDays"));
     m_time->setObjectName(QStringLiteral("reminderTime"));
     m_days->addItem(tr("Sesuai pengaturan"), FollowKind);
-    m_days->addItem(tr("Tidak"), EventReminder::None);
+    m_days->addItem(tr("Tidak"), Never);
     m_days->addItem(tr("Pada harinya"), 0);
     for (int days : ReminderRules::DaysBeforeChoices)
         m_days->addItem(tr("%1 hari sebelumnya").arg(days), days);
@@ -41,7 +43,7 @@ ReminderChooser::ReminderChooser(QWidget *parent)
 
 void ReminderChooser::setChoice(bool followKind, const EventReminder &reminder)
 {
-    const int data = followKind ? FollowKind : reminder.daysBefore;
+    const int data = followKind ? FollowKind : reminder.isNone() ? Never : reminder.daysBefore;
     m_days->setCurrentIndex(std::max(0, m_days->findData(data)));
     m_time->setTime(!followKind && !reminder.isNone() && reminder.at.isValid() ? reminder.at
                                                                                 : DefaultTime);
