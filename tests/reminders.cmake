@@ -15,3 +15,4 @@ add_test(NAME tst_reminders_desktop
                  /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/reminders_desktop.py
                  $<TARGET_FILE:sundrela-rididiri>)
 set_tests_properties(tst_reminders_desktop PROPERTIES FIXTURES_REQUIRED sd_clean_homes TIMEOUT 240)
+
