@@ -16,3 +16,11 @@ add_test(NAME tst_reminders_desktop
                  $<TARGET_FILE:sundrela-rididiri>)
 set_tests_properties(tst_reminders_desktop PROPERTIES FIXTURES_REQUIRED sd_clean_homes TIMEOUT 240)
 
+
+# On a private session bus with the test's notification service.
+add_executable(tst_notifier tst_notifier.cpp)
+target_link_libraries(tst_notifier PRIVATE Qt6::Test sd_reminders)
+target_compile_definitions(tst_notifier PRIVATE
+    SD_NOTIFICATION_SERVICE="${CMAKE_CURRENT_SOURCE_DIR}/support/notification_service.py")
+add_test(NAME tst_notifier COMMAND dbus-run-session -- $<TARGET_FILE:tst_notifier>)
+set_tests_properties(tst_notifier PROPERTIES TIMEOUT 60)
