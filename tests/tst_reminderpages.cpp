@@ -97,8 +97,12 @@ void tst_ReminderPages::formStoresOwnChoice()
     month->setCurrentIndex(month->findData(5));
     chooser->daysCombo()->setCurrentIndex(daysIndex);
     chooser->timeEdit()->setTime(QTime(7, 15));
-    if (daysIndex == 4)
+    if (daysIndex == 4) {
         shoot(form, "event-form");
+        form->resize(1100, 860);
+        shoot(form, "event-form-large");
+        form->resize(529, 563);
+    }
     QTest::mouseClick(form->findChild<QPushButton *>(QStringLiteral("saveButton")), Qt::LeftButton);
 
     const qint64 id = ReminderTable::lastInsertedId(DbConnection::instance());
