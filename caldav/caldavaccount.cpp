@@ -10,6 +10,7 @@ constexpr char UserKey[] = "CalDAV/user";
 constexpr char MonthsKey[] = "CalDAV/months";
 constexpr char ScopeKey[] = "CalDAV/scope";
 constexpr char BalineseDatesKey[] = "CalDAV/balineseDates";
+constexpr char AlarmsKey[] = "CalDAV/alarms";
 constexpr char LastPublishedKey[] = "CalDAV/lastPublished";
 
 // clang-format off
@@ -74,6 +75,7 @@ CalDavAccount CalDavAccount::load()
             account.scope = row.scope;
     }
     account.balineseDates = settings.value(BalineseDatesKey, false).toBool();
+    account.alarms = settings.value(AlarmsKey, false).toBool();
     return account;
 }
 
@@ -88,6 +90,7 @@ void CalDavAccount::save() const
             settings.setValue(ScopeKey, QLatin1String(row.name));
     }
     settings.setValue(BalineseDatesKey, balineseDates);
+    settings.setValue(AlarmsKey, alarms);
 }
 
 void CalDavAccount::clear()

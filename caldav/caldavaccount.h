@@ -21,6 +21,7 @@ struct CalDavAccount
     int months = DefaultMonths; // after the current month
     IcsExport::Scope scope = IcsExport::Scope::HolyDaysAndOwnEvents;
     bool balineseDates = false;
+    bool alarms = false; // a VALARM on every entry that is reminded
 
     bool isSet() const { return url.isValid() && !url.host().isEmpty() && !user.isEmpty(); }
     // The days published on `today`: from the first of its month to the

@@ -5,6 +5,8 @@
 #include "caldav/davclient.h"
 #include "caldav/multistatus.h"
 #include "caldav/davfailure.h"
+#include "reminders/reminderplan.h"
+#include "storage/datafolder.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -259,6 +261,10 @@ void CalDavPublisher::buildEntries(const QDate &first)
     ics.setScope(m_account.scope);
     ics.setCutiBersama(EventStore::instance().cutiBersama());
     ics.setDayEntries(m_account.balineseDates);
+    // The alarms are part of an entry's text: a changed reminder changes
+    // its hash, and the entry is sent again.
+    if (m_account.alarms)
+        ics.setAlarms(ReminderPlan::load(settingsFilePath()).alarmMinutes());
     ics.forEachEntry([this](const IcsExport::Entry &entry) {
         // Before the span only what was published then is looked after.
         if (dayOfUid(entry.uid) < m_first && !m_record.entries.contains(entry.uid)

@@ -89,6 +89,8 @@ int parsePublish(const QStringList &arguments, CalDavAccount &account, QString &
             ownEvents = true;
         } else if (argument == QLatin1String("--balinese-dates")) {
             account.balineseDates = true;
+        } else if (argument == QLatin1String("--alarms")) {
+            account.alarms = true;
         } else if (argument.startsWith(QLatin1Char('-'))) {
             return badInput(QStringLiteral("unknown option '%1' (see --help)").arg(argument));
         } else if (address.isEmpty()) {

@@ -21,6 +21,9 @@
 #include "texts/datetext.h"
 #include "cli/commandline.h"
 #include "cli/dewasacommands.h"
+#include "cli/remindercommand.h"
+#include "reminders/reminderplan.h"
+#include "storage/datafolder.h"
 #include "events/dayevents.h"
 #include "cli/dayfields.h"
 #include "cli/dayoutput.h"
@@ -81,12 +84,14 @@ const char Usage[] =
     "  events month YYYY-MM [--json]\n"
     "                            every event of the month, day by day\n"
     "  ics FROM TO [--output FILE] [--holy-days | --own-events] [--balinese-dates]\n"
+    "             [--alarms]\n"
     "                            an iCalendar file (RFC 5545) on stdout or in FILE:\n"
     "                            one all-day entry for each day an event falls on;\n"
     "                            --holy-days keeps rerainan and holidays only,\n"
     "                            --own-events the events added to the defaults;\n"
     "                            --balinese-dates adds one entry a day naming its\n"
-    "                            Balinese date\n"
+    "                            Balinese date; --alarms gives every entry that\n"
+    "                            is reminded a VALARM at the reminder's time\n"
     "  pdf YEAR[-MM] [--output FILE] [--paper A4|A3|Letter] [--first-page]\n"
     "                            the printed calendar as a PDF: the month, or\n"
     "                            the twelve months of the year; --first-page\n"
@@ -107,7 +112,7 @@ const char Usage[] =
     "                            kill leaves the old FILE (other hard links of\n"
     "                            it keep the old content)\n"
     "  caldav publish URL --user NAME [--months N] [--holy-days | --own-events]\n"
-    "                 [--balinese-dates]\n"
+    "                 [--balinese-dates] [--alarms]\n"
     "                            the same entries into a CalDAV calendar (URL: the\n"
     "                            calendar, or the server to find it on), for this\n"
     "                            month and the next N (24); without --holy-days or\n"
@@ -215,6 +220,7 @@ struct Request
     bool ownEvents = false;
     bool balineseDates = false;
     bool cutiBersama = true; // --no-cuti-bersama
+    bool alarms = false; // --alarms
 };
 
 bool openDatabase()
@@ -351,7 +357,7 @@ QDate parseMonth(const QString &text)
 bool hasIcsOption(const Request &request)
 {
     return !request.output.isEmpty() || request.holyDays || request.ownEvents
-        || request.balineseDates;
+        || request.balineseDates || request.alarms;
 }
 
 int runEvents(const Request &request)
@@ -455,6 +461,8 @@ int runIcs(const Request &request)
                                      : IcsExport::Scope::AllEvents);
     ics.setDayEntries(request.balineseDates);
     ics.setCutiBersama(request.cutiBersama);
+    if (request.alarms)
+        ics.setAlarms(ReminderPlan::load(settingsFilePath()).alarmMinutes());
     TerminalProgress progress(dates.first().daysTo(dates.last()) + 1);
     ics.setProgress([&progress](qint64 done, qint64) {
         progress.update(done);
@@ -527,6 +535,7 @@ int main(int argc, char *argv[])
     if (arguments.contains(QStringLiteral("--help")) || arguments.contains(QStringLiteral("-h"))) {
         std::fputs(Usage, stdout);
         std::fputs(DewasaUsage, stdout);
+        std::fputs(RemindersUsage, stdout);
         return flushedOutput(0);
     }
     // These commands read their own options.
@@ -542,6 +551,14 @@ int main(int argc, char *argv[])
         const int status = runCalDav(arguments.mid(1));
         Reporter::install(nullptr);
         return flushedOutput(status);
+    }
+    if (arguments.value(0) == QLatin1String("reminders")) {
+        LineReporter reporter;
+        Reporter::install(&reporter);
+        const int status = runRemindersCommand(arguments.mid(1));
+        DbConnection::release();
+        Reporter::install(nullptr);
+        return status;
     }
 
     Request request;
@@ -572,6 +589,8 @@ int main(int argc, char *argv[])
             request.balineseDates = true;
         } else if (argument == QLatin1String("--no-cuti-bersama")) {
             request.cutiBersama = false;
+        } else if (argument == QLatin1String("--alarms")) {
+            request.alarms = true;
         } else if (argument == QLatin1String("--page")) {
             bool ok = false;
             const QString text = arguments.value(++i);

@@ -133,6 +133,20 @@ QByteArray allDayEntry(const SharedLines &shared, const EntryDay &day, const QSt
         + shared.transparent + more + shared.end;
 }
 
+// An alarm `minutes` from the start of the entry's all-day DTSTART
+// (RFC 5545 3.6.6: a DISPLAY alarm needs a DESCRIPTION).
+QByteArray alarmText(int minutes, const QString &description)
+{
+    Component alarm(icalcomponent_new(ICAL_VALARM_COMPONENT));
+    icalcomponent_add_property(alarm.get(), icalproperty_new_action(ICAL_ACTION_DISPLAY));
+    icaltriggertype trigger = icaltriggertype_from_int(0);
+    trigger.duration = icaldurationtype_from_int(minutes * 60);
+    icalcomponent_add_property(alarm.get(), icalproperty_new_trigger(trigger));
+    icalcomponent_add_property(alarm.get(),
+                               icalproperty_new_description(cText(description).constData()));
+    return icalText(alarm.get());
+}
+
 // The calendar's own lines, split around the place of its entries.
 struct CalendarFrame
 {
@@ -239,6 +253,9 @@ bool IcsExport::forEachEntry(const EntrySink &sink)
                 categories << tipeEventName(event.tipeEvent());
             categories << tipeLiburName(item.tipeLibur());
             more += shared.categoriesOf(categories);
+            if (m_alarms)
+                for (int minutes : m_alarms(item))
+                    more += alarmText(minutes, item.name);
             if (!sink({uid, allDayEntry(shared, entryDay, uid, item.name, more)}))
                 return false;
         }

@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QByteArray>
 #include <QDate>
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -43,6 +44,10 @@ public:
     // Told the days done out of all days now and then; false stops the export.
     using Progress = std::function<bool(qint64 done, qint64 total)>;
 
+    // The alarms of an entry, in minutes from the start of its day
+    // (negative: before it); empty: none.
+    using Alarms = std::function<QList<int>(const DayEventItem &item)>;
+
     IcsExport(const QDate &from, const QDate &to);
 
     void setScope(Scope scope) { m_scope = scope; }
@@ -50,6 +55,9 @@ public:
     // Whether the cuti bersama go in (they do unless told otherwise).
     void setCutiBersama(bool on) { m_cutiBersama = on; }
     void setProgress(const Progress &progress) { m_progress = progress; }
+    // Each entry with alarms gets one VALARM (ACTION:DISPLAY) per alarm, so
+    // that a phone reminds as the desktop program does. The UIDs stay.
+    void setAlarms(const Alarms &alarms) { m_alarms = alarms; }
 
     // Reads the events and pivots of the open database. False when writing
     // failed (errorString() says why) or progress stopped it.
@@ -85,5 +93,6 @@ private:
     bool m_dayEntries = false;
     bool m_cutiBersama = true;
     Progress m_progress;
+    Alarms m_alarms;
     QString m_error;
 };

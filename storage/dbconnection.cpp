@@ -5,6 +5,7 @@
 #include "storage/lockwait.h"
 #include "storage/reporter.h"
 #include "storage/pivotupgrade.h"
+#include "storage/remindertable.h"
 #include "storage/schema.h"
 #include "storage/writetransaction.h"
 
@@ -109,6 +110,8 @@ bool DbConnection::createConnection()
         transaction.commit();
     }
     PivotUpgrade::bringUpToDate(db);
+    // Files from before reminders: a read-only one goes without the table.
+    ReminderTable::ensure(db);
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "storage/defaultevents.h"
 #include "storage/pivotgeneration.h"
+#include "storage/remindertable.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -69,7 +70,8 @@ void writeDefaultPawukonPivots(const QSqlDatabase &db)
 void createTablesAndDefaultRows(const QSqlDatabase &db)
 {
     for (const char *statement : {CreateEvents, CreatePivotSasih, CreatePivotPawukon,
-                                  CreateIndexYearPawukon, CreateIndexYearSasih}) {
+                                  CreateIndexYearPawukon, CreateIndexYearSasih,
+                                  ReminderTable::Create}) {
         QSqlQuery query(db);
         query.exec(statement);
     }

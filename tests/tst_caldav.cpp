@@ -8,10 +8,12 @@
 #include "caldav/multistatus.h"
 #include "caldav/passwordstore.h"
 #include "caldav/sentrecord.h"
+#include "eventrecord/event.h"
 #include "export/icsexport.h"
 #include "storage/datafolder.h"
 #include "storage/dbconnection.h"
 #include "storage/installation.h"
+#include "storage/remindertable.h"
 #include "tests/support/radicaleserver.h"
 #include "tests/support/temphome.h"
 
@@ -119,6 +121,7 @@ private slots:
     void garbageIsNoMultistatus_data();
     void garbageIsNoMultistatus();
     void passwordNeedsASecretStore();
+    void changedReminderIsPublishedAgain();
 
 private:
     QUrl makeCalendar(const QString &user, const QString &id);
@@ -536,6 +539,59 @@ void tst_CalDav::passwordNeedsASecretStore()
             QVERIFY(!saved.readAll().contains(Password));
     }
     CalDavAccount::clear();
+}
+
+// With alarms an entry carries its reminder; changing the reminder changes
+// the entry, which is sent again under the same UID.
+void tst_CalDav::changedReminderIsPublishedAgain()
+{
+    const QUrl calendar = makeCalendar("alice", "alarms");
+    Event own;
+    own.setNama(QStringLiteral("Ngaben Kakek"));
+    own.setDeskripsi(QString());
+    own.setTipeEvent(Event::Normal);
+    own.setTipeLibur(Event::TidakLibur);
+    own.setTanggalMasehi(10);
+    own.setBulanMasehi(5);
+    own.setTahunMasehi(2027);
+    QVERIFY(DbConnection::saveEvent(own));
+    const qint64 id = ReminderTable::lastInsertedId(DbConnection::instance());
+    QVERIFY(ReminderTable::write(DbConnection::instance(), id, {2, QTime(9, 30)}, false));
+
+    CalDavAccount account;
+    account.url = calendar;
+    account.user = QStringLiteral("alice");
+    account.scope = IcsExport::Scope::OwnEvents;
+    account.alarms = true;
+    auto run = [&] {
+        CalDavPublisher publisher;
+        publisher.setSpan(QDate(2027, 5, 1), QDate(2027, 5, 31));
+        QSignalSpy finished(&publisher, &CalDavPublisher::finished);
+        publisher.start(account, Password);
+        if (finished.isEmpty())
+            finished.wait(PublishWaitMs);
+        return publisher.result();
+    };
+    auto alarmText = [&] {
+        const QJsonObject all = QJsonDocument::fromJson(
+            python({"list", calendar.toString(), "alice", Password})).object();
+        return all.isEmpty() ? QString() : all.begin().value().toString();
+    };
+    CalDavPublisher::Result result = run();
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QCOMPARE(result.created, 1);
+    const Entries before = serverEntries(calendar);
+    QVERIFY(alarmText().contains(QStringLiteral("BEGIN:VALARM")));
+
+    QVERIFY(ReminderTable::write(DbConnection::instance(), id, {0, QTime(7, 0)}, false));
+    result = run();
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QCOMPARE(result.updated, 1);
+    QCOMPARE(result.created, 0);
+    QCOMPARE(serverEntries(calendar), before); // the same UID
+    // On the day at 07:00: seven hours after the all-day start.
+    QVERIFY2(alarmText().contains(QStringLiteral("TRIGGER:PT7H")), qPrintable(alarmText()));
+    DbConnection::deleteEvent(id);
 }
 
 QTEST_GUILESS_MAIN(tst_CalDav)

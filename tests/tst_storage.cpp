@@ -162,7 +162,8 @@ void tst_Storage::schema()
                          "and name not like 'sqlite_%' order by rowid");
     while (tableQuery.next())
         tables << tableQuery.value(0).toString();
-    QCOMPARE(tables, QStringList({"Events", "PivotSasih", "PivotPawukon"}));
+    // Reminders of own events sit in a table of their own beside Events.
+    QCOMPARE(tables, QStringList({"Events", "PivotSasih", "PivotPawukon", "Reminders"}));
 }
 
 void tst_Storage::defaultEventIds()

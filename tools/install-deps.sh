@@ -12,6 +12,7 @@ packages=(
     fonts-dejavu-core libxcb1-dev
     qt6-l10n-tools help2man desktop-file-utils appstream dpkg-dev file
     poppler-utils
+    faketime dbus python3-dbus python3-gi python3-icalendar
 )
 
 missing=()

@@ -77,6 +77,8 @@ CalDavDialog::CalDavDialog(AutoPublisher *publisher, QWidget *parent)
     m_months->setPrefix(tr("bulan ini dan "));
     m_months->setSuffix(tr(" bulan berikutnya"));
     m_balineseDates = new QCheckBox(tr("Tambahkan tanggal Bali setiap hari"), this);
+    m_alarms = new QCheckBox(tr("Sertakan pengingat (alarm di ponsel)"), this);
+    m_alarms->setObjectName(QStringLiteral("alarms"));
 
     auto *form = new QFormLayout;
     form->addRow(tr("Alamat server:"), m_address);
@@ -88,6 +90,7 @@ CalDavDialog::CalDavDialog(AutoPublisher *publisher, QWidget *parent)
     form->addRow(tr("Event:"), m_scope);
     form->addRow(tr("Rentang:"), m_months);
     form->addRow(QString(), m_balineseDates);
+    form->addRow(QString(), m_alarms);
 
     m_progress = new QProgressBar(this);
     m_progress->hide();
@@ -256,6 +259,7 @@ CalDavAccount CalDavDialog::account() const
     account.scope = IcsExport::Scope(m_scope->currentData().toInt());
     account.months = m_months->value();
     account.balineseDates = m_balineseDates->isChecked();
+    account.alarms = m_alarms->isChecked();
     return account;
 }
 
@@ -266,6 +270,7 @@ void CalDavDialog::setAccount(const CalDavAccount &account)
     m_scope->setCurrentIndex(qMax(0, m_scope->findData(int(account.scope))));
     m_months->setValue(account.months);
     m_balineseDates->setChecked(account.balineseDates);
+    m_alarms->setChecked(account.alarms);
     updateButtons();
     updatePreview();
 }

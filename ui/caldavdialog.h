@@ -85,6 +85,7 @@ private:
     QComboBox *m_scope;
     QSpinBox *m_months;
     QCheckBox *m_balineseDates;
+    QCheckBox *m_alarms;
     QProgressBar *m_progress;
     QLabel *m_outcome;
     QDialogButtonBox *m_buttons;

@@ -18,6 +18,7 @@
 #include "ui/icsexportdialog.h"
 #include "ui/monthnavigator.h"
 #include "ui/monthpage.h"
+#include "ui/reminderlink.h"
 #include "ui/shrinkingbutton.h"
 
 #include <QAction>
@@ -182,6 +183,13 @@ Calendar::Calendar(QWidget *parent)
         Settings(settingsFilePath()).setValue("Calendar/cutiBersama", shown);
         EventStore::instance().setCutiBersama(shown);
     });
+    // Reminders ahead of the day; "Buka" brings the window to the day.
+    reminders = new ReminderLink(this, trayIcon, [this](const QDate &date) {
+        if (hiddenToTray || !isVisible())
+            showGadget();
+        showDay(Reckoner::day(date));
+    });
+    trayMenu->insertAction(autostartAction, reminders->action());
 
     setWindowTitle("Sundrela Rididiri");
     setMinimumSize(MinimumSize);
@@ -193,6 +201,8 @@ Calendar::Calendar(QWidget *parent)
     updateCurrent();
     updateDisplay();
     refreshTodayInTray();
+    reminders->scheduler()->setClock(clock);
+    reminders->start();
 }
 
 QList<int> Calendar::holidayWeekdays() const
@@ -581,8 +591,8 @@ void Calendar::announceHolyDays()
     if (settings.value("Calendar/lastReminder").toString() == todayText)
         return;
     settings.setValue("Calendar/lastReminder", todayText);
-    trayIcon->showMessage(tr("Hari ini"), Qt::convertFromPlainText(todayHolyDays.join('\n'), Qt::WhiteSpaceNormal),
-                          QSystemTrayIcon::Information, 10000);
+    // The balloon is plain text: the names as they are, one a line.
+    trayIcon->showMessage(tr("Hari ini"), todayHolyDays.join('\n'), QSystemTrayIcon::Information, 10000);
     emit holyDaysAnnounced(todayHolyDays);
 }
 

@@ -26,6 +26,7 @@ class DaysTable;
 class DetailPage;
 class EventAddEdit;
 class CalDavLink;
+class ReminderLink;
 class EventPage;
 class FaderWidget;
 class GiftPage;
@@ -59,6 +60,7 @@ public:
     QMenu *yearChooser() const { return monthPage->navigator()->yearMenu(); }
     GiftPage *donationPage() const { return giftPage; }
     QString trayToolTip() const;
+    ReminderLink *reminderLink() const { return reminders; }
 
     // Replaces the system clock (tests).
     void setClock(std::function<QDateTime()> now) { clock = std::move(now); }
@@ -119,6 +121,7 @@ private:
     QAction *printAction = nullptr;
     QAction *pdfAction = nullptr;
     CalDavLink *calDav = nullptr;
+    ReminderLink *reminders = nullptr;
     QTimer updateTimer;
     QDate today;
     QTime nowTime;

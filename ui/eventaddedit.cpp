@@ -8,6 +8,9 @@
 #include "engine/sddate.h"
 #include "ui/textedit.h"
 #include "ui/retryingwrite.h"
+#include "ui/reminderchooser.h"
+#include "storage/defaultevents.h"
+#include "storage/remindertable.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -22,6 +25,7 @@
 #include "events/eventstore.h"
 #include <QPushButton>
 #include <QShortcut>
+#include <QSqlDatabase>
 #include <QSpacerItem>
 #include <QTextDocument>
 #include <QVBoxLayout>
@@ -128,6 +132,8 @@ EventAddEdit::EventAddEdit(QWidget *parent, PageHost *host)
     , tanggalCakaCombo(new QComboBox(this))
     , bulanCakaCombo(new QComboBox(this))
     , tahunCakaEdit(yearEdit(this))
+    , reminderLabel(new QLabel(tr("Ingatkan:"), this))
+    , reminderChooser(new ReminderChooser(this))
     , saveButton(new QPushButton(QIcon(QStringLiteral(":/btnSave.png")), tr("&Simpan"), this))
     , cancelButton(new QPushButton(QIcon(QStringLiteral(":/btnCancel.png")), tr("&Batal"), this))
     , saving(new RetryingWrite(this))
@@ -277,6 +283,9 @@ void EventAddEdit::buildLayout()
     grid->setColumnStretch(5, 1);
     grid->addWidget(label(tr("Wuku:")), 12, 0);
     grid->addWidget(wukuCombo, 12, 1);
+    reminderLabel->setBuddy(reminderChooser->daysCombo());
+    grid->addWidget(reminderLabel, 13, 0);
+    grid->addWidget(reminderChooser, 13, 1, 1, 4);
 
     auto *buttonRow = new QHBoxLayout;
     buttonRow->addStretch();
@@ -310,6 +319,7 @@ void EventAddEdit::initCreateEvent(QWidget *caller)
     clearForm();
     editId = eventId::None;
     titleLabel->setText(tr("Tambah Acara"));
+    showReminderOf(eventId::None);
 }
 
 void EventAddEdit::setProposedName(const QString &name)
@@ -345,6 +355,7 @@ void EventAddEdit::initEditEvent(Event *event, QWidget *caller)
     this->caller = caller;
     titleLabel->setText(tr("Ubah Acara"));
     editId = event->id();
+    showReminderOf(editId);
     namaEdit->setText(event->nama());
     deskripsiEdit->setPlainText(event->deskripsi());
 
@@ -427,7 +438,31 @@ void EventAddEdit::save()
         return;
     }
     const Event event = eventFromForm();
-    saving->start([event](bool *locked) { return EventStore::instance().save(event, locked); });
+    const bool withReminder = !reminderChooser->isHidden();
+    const bool followKind = reminderChooser->followsKind();
+    const EventReminder reminder = reminderChooser->reminder();
+    saving->start([event, withReminder, followKind, reminder](bool *locked) {
+        if (!EventStore::instance().save(event, locked))
+            return false;
+        if (withReminder) {
+            const QSqlDatabase &db = DbConnection::instance();
+            const qint64 id = event.isStored() ? event.id() : ReminderTable::lastInsertedId(db);
+            ReminderTable::write(db, id, reminder, followKind);
+        }
+        return true;
+    });
+}
+
+void EventAddEdit::showReminderOf(qint64 id)
+{
+    const bool own = id == eventId::None || id > lastDefaultEventId();
+    reminderLabel->setVisible(own);
+    reminderChooser->setVisible(own);
+    if (!own)
+        return;
+    const QHash<qint64, EventReminder> stored = ReminderTable::readAll(DbConnection::instance());
+    const auto found = stored.constFind(id);
+    reminderChooser->setChoice(found == stored.cend(), found == stored.cend() ? EventReminder{} : *found);
 }
 
 void EventAddEdit::setWaiting(bool on)

@@ -12,6 +12,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class ReminderChooser;
 class RetryingWrite;
 class SdDate;
 class TextEdit;
@@ -61,6 +62,8 @@ private:
     // While a save waits for another program's lock: busy, input kept.
     void setWaiting(bool on);
     void saveFinished(bool written, bool gaveUp);
+    // "Ingatkan" for an own event (or a new one); hidden for default rows.
+    void showReminderOf(qint64 id);
 
     qint64 editId = eventId::None;
     QLabel *titleLabel;
@@ -85,6 +88,8 @@ private:
     QComboBox *tanggalCakaCombo;
     QComboBox *bulanCakaCombo;
     QLineEdit *tahunCakaEdit;
+    QLabel *reminderLabel;
+    ReminderChooser *reminderChooser; // own events only
     QPushButton *saveButton;
     QPushButton *cancelButton;
     RetryingWrite *saving;
