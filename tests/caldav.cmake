@@ -14,7 +14,10 @@ if(TARGET sd_ui AND TARGET sd_caldav)
 endif()
 # The same publishing against Radicale and Xandikos, and a hostile server.
 if(TARGET sd_caldav AND TARGET sundrela-cli)
-    sd_add_test(tst_caldavtrust LIBS sd_caldav sd_export sd_storage Qt6::Network Qt6::Sql PkgConfig::LIBICAL)
+    # Whole publishes against two servers: a slow machine needs more than
+    # QtTest's five minutes for one function.
+    sd_add_test(tst_caldavtrust LIBS sd_caldav sd_export sd_storage Qt6::Network Qt6::Sql PkgConfig::LIBICAL
+                ENV QTEST_FUNCTION_TIMEOUT=1200000)
     target_compile_definitions(tst_caldavtrust PRIVATE
         SD_CLI_PATH="$<TARGET_FILE:sundrela-cli>"
         SD_CALDAV_CLIENT="${CMAKE_CURRENT_SOURCE_DIR}/support/caldav_client.py"

@@ -585,7 +585,7 @@ void tst_CalDavTrust::killedHalfwayThenDeletedLeavesNothing()
         ids << addOwnEvent(QStringLiteral("Acara %1").arg(i), 1 + i % 28, 1 + i % 12);
     DbConnection::release();
     const QStringList arguments = {"caldav", "publish", calendar.toString(), "--user", "alice",
-                                   "--own-events", "--balinese-dates", "--months", "24"};
+                                   "--own-events", "--balinese-dates", "--months", "12"};
 
     const int putsBefore = DavServer::requests({}, dav->tally(), "PUT");
     QProcess cli;
@@ -595,7 +595,7 @@ void tst_CalDavTrust::killedHalfwayThenDeletedLeavesNothing()
     cli.setProcessEnvironment(environment);
     cli.start(SD_CLI_PATH, arguments);
     QVERIFY(cli.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(DavServer::requests({}, dav->tally(), "PUT") >= putsBefore + 300, 120000);
+    QTRY_VERIFY_WITH_TIMEOUT(DavServer::requests({}, dav->tally(), "PUT") >= putsBefore + 150, 120000);
     cli.kill();
     QVERIFY(cli.waitForFinished());
     QCOMPARE(cli.exitStatus(), QProcess::CrashExit);

@@ -347,7 +347,7 @@ void tst_Calendar::withoutTrayTheWindowHoldsTheTrayMenu()
         if (action->isVisible() && !action->isSeparator())
             shown += action->text();
     }
-    for (const char *text : {"Jalankan saat login", "Publikasikan ke CalDAV", "Ekspor iCalendar...", "&Keluar"})
+    for (const char *text : {"Jalankan saat login", "Publikasikan ke CalDAV…", "Ekspor iCalendar...", "&Keluar"})
         QVERIFY2(shown.contains(QLatin1String(text)), qPrintable(shown.join(" | ")));
     // Nowhere to hide to.
     QVERIFY2(!shown.contains("&Sembunyikan") && !shown.contains("&Tampilkan"), qPrintable(shown.join(" | ")));

@@ -426,8 +426,8 @@ void tst_CliFaults::hostileText_data()
         << QStringList{"day", "2026-05-13", "--csv", "--fields", "date,events"} << 0
         << QStringList{"2026-05-13,\"'\r@x\"\r\n"} << QStringList{};
     QTest::newRow("TAB before a number in a CSV cell")
-        << QStringList{"day", "2026-05-14", "--csv", "--fields", "date,events"} << 0
-        << QStringList{"2026-05-14,'\t-5\r\n"} << QStringList{};
+        << QStringList{"day", "2026-05-06", "--csv", "--fields", "date,events"} << 0
+        << QStringList{"2026-05-06,'\t-5\r\n"} << QStringList{};
     QTest::newRow("page out of range")
         << QStringList{"events", "search", "a", "--page", "99999999999"} << 2
         << QStringList{"99999999999", "out of range"} << QStringList{};
@@ -459,7 +459,7 @@ void tst_CliFaults::hostileText()
                 {QStringLiteral("=HYPERLINK(\"x\")"), 7},
                 {QStringLiteral("\t=SUM(A1)"), 12},
                 {QStringLiteral("\r@x"), 13},
-                {QStringLiteral("\t-5"), 14}};
+                {QStringLiteral("\t-5"), 6}}; // a day with no holiday of its own
             int id = 900;
             for (const auto &row : rows) {
                 QSqlQuery insert(db);

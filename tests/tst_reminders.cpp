@@ -195,16 +195,19 @@ void tst_Reminders::scheduleHandsOutOnce()
     second->start();
     QCOMPARE(secondDue.size(), 0);
 
-    // Three days later: the morning of Nyepi and the eve of Ngembak Geni, at once.
+    // Three days later: the morning of Nyepi, the eve of Ngembak Geni and
+    // the eve of Idul Fitri (21 March 2026, SKB 1497/2025), at once.
     now = QDateTime(QDate(2026, 3, 21), QTime(10, 0));
     ReminderScheduler *third = scheduler(&owner);
     QSignalSpy thirdDue(third, &ReminderScheduler::due);
     third->start();
     QCOMPARE(thirdDue.size(), 1);
     const auto missed = thirdDue.at(0).at(0).value<QList<Reminder>>();
-    QCOMPARE(missed.size(), 2);
+    QCOMPARE(missed.size(), 3);
     QCOMPARE(missed.at(0).at, QDateTime(QDate(2026, 3, 19), QTime(6, 0)));
     QCOMPARE(missed.at(1).names, QStringList{"Ngembak Geni"});
+    QCOMPARE(missed.at(2).date, QDate(2026, 3, 21));
+    QCOMPARE(missed.at(2).names, QStringList{"Hari Raya Idul Fitri"});
 
     // The clock set back a day: nothing is handed out a second time.
     now = QDateTime(QDate(2026, 3, 19), QTime(5, 0));
