@@ -348,7 +348,7 @@ void tst_Calendar::withoutTrayTheWindowHoldsTheTrayMenu()
             shown += action->text();
     }
     for (const char *text : {"Jalankan saat login", "Publikasikan ke CalDAV…", "Ekspor iCalendar...", "&Keluar"})
-        QVERIFY2(shown.contains(QLatin1String(text)), qPrintable(shown.join(" | ")));
+        QVERIFY2(shown.contains(QString::fromUtf8(text)), qPrintable(shown.join(" | ")));
     // Nowhere to hide to.
     QVERIFY2(!shown.contains("&Sembunyikan") && !shown.contains("&Tampilkan"), qPrintable(shown.join(" | ")));
     menu->hide();
