@@ -2,8 +2,10 @@
 
 #include "caldav/caldavaccount.h"
 #include "caldav/caldavpublisher.h"
+#include "cli/cutibersamaoption.h"
 #include "cli/terminalprogress.h"
 #include "cli/visibletext.h"
+#include "events/eventstore.h"
 #include "storage/dbconnection.h"
 
 #include <QCoreApplication>
@@ -12,6 +14,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 #include <termios.h>
 #include <unistd.h>
@@ -63,7 +66,7 @@ QString readPassword(const QString &user)
 // The account of 'caldav publish URL ...'; 0, or the exit code of the
 // reported bad input. User info in the URL fills in the user name.
 int parsePublish(const QStringList &arguments, CalDavAccount &account, QString &userInUrl,
-                 QString &passwordInUrl)
+                 QString &passwordInUrl, std::optional<bool> &cutiBersama)
 {
     if (arguments.value(0) != QLatin1String("publish"))
         return badInput(QStringLiteral("'caldav' takes 'publish URL --user NAME' (see --help)"));
@@ -91,6 +94,8 @@ int parsePublish(const QStringList &arguments, CalDavAccount &account, QString &
             account.balineseDates = true;
         } else if (argument == QLatin1String("--alarms")) {
             account.alarms = true;
+        } else if (const std::optional<bool> flag = cutibersama::flag(argument)) {
+            cutiBersama = flag;
         } else if (argument.startsWith(QLatin1Char('-'))) {
             return badInput(QStringLiteral("unknown option '%1' (see --help)").arg(argument));
         } else if (address.isEmpty()) {
@@ -122,7 +127,8 @@ int runCalDav(const QStringList &arguments)
     CalDavAccount account;
     QString userInUrl;
     QString passwordInUrl;
-    if (const int status = parsePublish(arguments, account, userInUrl, passwordInUrl))
+    std::optional<bool> cutiBersama;
+    if (const int status = parsePublish(arguments, account, userInUrl, passwordInUrl, cutiBersama))
         return status;
     QString password = qEnvironmentVariable(PasswordVariable);
     if (password.isEmpty() && account.user == userInUrl)
@@ -134,6 +140,8 @@ int runCalDav(const QStringList &arguments)
                             .arg(QLatin1String(PasswordVariable)));
     if (!DbConnection::instance().isOpen())
         return ExitFailed; // reported on stderr
+    // The publisher exports what the window shows.
+    EventStore::instance().setCutiBersama(cutibersama::shown(cutiBersama));
 
     CalDavPublisher publisher;
     std::unique_ptr<TerminalProgress> progress;

@@ -18,6 +18,7 @@
 // written, with exit code 1.
 
 #include "cli/caldavcommand.h"
+#include "cli/cutibersamaoption.h"
 #include "texts/datetext.h"
 #include "cli/commandline.h"
 #include "cli/dewasacommands.h"
@@ -52,6 +53,7 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <string>
 
 namespace {
@@ -93,6 +95,7 @@ const char Usage[] =
     "                            Balinese date; --alarms gives every entry that\n"
     "                            is reminded a VALARM at the reminder's time\n"
     "  pdf YEAR[-MM] [--output FILE] [--paper A4|A3|Letter] [--first-page]\n"
+    "      [--no-cuti-bersama]\n"
     "                            the printed calendar as a PDF: the month, or\n"
     "                            the twelve months of the year; --first-page\n"
     "                            adds a page listing the year's holy days and\n"
@@ -106,13 +109,15 @@ const char Usage[] =
     "                            shown \"(perkiraan)\"); with --json one JSON\n"
     "                            object a line {\"date\", \"name\", \"kind\",\n"
     "                            \"source\", \"decree\"}\n"
-    "  --no-cuti-bersama         (day, days, events month, ics, holidays) leaves\n"
-    "                            the cuti bersama out\n"
+    "  --no-cuti-bersama         (day, days, events month, ics, holidays, pdf,\n"
+    "                            caldav publish) leaves the cuti bersama out;\n"
+    "  --cuti-bersama            shows them; without either, the window's\n"
+    "                            \"Tampilkan cuti bersama\" holds\n"
     "  (ics, pdf) --output FILE  is replaced whole when complete: an error or a\n"
     "                            kill leaves the old FILE (other hard links of\n"
     "                            it keep the old content)\n"
     "  caldav publish URL --user NAME [--months N] [--holy-days | --own-events]\n"
-    "                 [--balinese-dates] [--alarms]\n"
+    "                 [--balinese-dates] [--alarms] [--no-cuti-bersama]\n"
     "                            the same entries into a CalDAV calendar (URL: the\n"
     "                            calendar, or the server to find it on), for this\n"
     "                            month and the next N (24); without --holy-days or\n"
@@ -219,7 +224,8 @@ struct Request
     bool holyDays = false;
     bool ownEvents = false;
     bool balineseDates = false;
-    bool cutiBersama = true; // --no-cuti-bersama
+    std::optional<bool> cutiBersamaFlag; // --cuti-bersama, --no-cuti-bersama
+    bool cutiBersama = true; // the flag, else the window's setting
     bool alarms = false; // --alarms
 };
 
@@ -587,8 +593,8 @@ int main(int argc, char *argv[])
             request.ownEvents = true;
         } else if (argument == QLatin1String("--balinese-dates")) {
             request.balineseDates = true;
-        } else if (argument == QLatin1String("--no-cuti-bersama")) {
-            request.cutiBersama = false;
+        } else if (const std::optional<bool> flag = cutibersama::flag(argument)) {
+            request.cutiBersamaFlag = flag;
         } else if (argument == QLatin1String("--alarms")) {
             request.alarms = true;
         } else if (argument == QLatin1String("--page")) {
@@ -611,6 +617,7 @@ int main(int argc, char *argv[])
         }
     }
 
+    request.cutiBersama = cutibersama::shown(request.cutiBersamaFlag);
     int status = 0;
     if (request.command == QLatin1String("day") || request.command == QLatin1String("days"))
         status = runDayCommand(request);

@@ -1,5 +1,7 @@
 #include "cli/pdf.h"
 
+#include "cli/cutibersamaoption.h"
+#include "events/eventstore.h"
 #include "print/calendarprint.h"
 #include "storage/dbconnection.h"
 
@@ -11,6 +13,7 @@
 #include <QRegularExpression>
 
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -32,11 +35,13 @@ constexpr Paper Papers[] = {
 
 const char Usage[] =
     "Usage: sundrela-cli pdf YEAR[-MM] [--output FILE] [--paper A4|A3|Letter] [--first-page]\n"
+    "                        [--no-cuti-bersama | --cuti-bersama]\n"
     "\n"
     "The printed calendar as a PDF: the month YEAR-MM on one page (more when its\n"
     "lists are long), or the twelve months of YEAR; --first-page puts a page\n"
     "listing the year's holy days and holidays before them. FILE defaults to\n"
-    "sundrela-YEAR[-MM].pdf, the paper to A4.\n";
+    "sundrela-YEAR[-MM].pdf, the paper to A4. The cuti bersama are printed as the\n"
+    "window's \"Tampilkan cuti bersama\" says, unless a flag says otherwise.\n";
 
 int fail(const QString &message)
 {
@@ -66,6 +71,7 @@ int runPdf(int argc, char *argv[])
     QString output;
     QString paperName = QStringLiteral("A4");
     bool firstPage = false;
+    std::optional<bool> cutiBersama;
     for (int i = 0; i < arguments.size(); ++i) {
         const QString &argument = arguments.at(i);
         if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
@@ -79,6 +85,8 @@ int runPdf(int argc, char *argv[])
             paperName = arguments.value(++i);
         } else if (argument == QLatin1String("--first-page")) {
             firstPage = true;
+        } else if (const std::optional<bool> flag = cutibersama::flag(argument)) {
+            cutiBersama = flag;
         } else if (argument.startsWith(QLatin1Char('-'))) {
             return fail(QStringLiteral("unknown option '%1' for 'pdf' (see --help)").arg(argument));
         } else if (when.isEmpty()) {
@@ -124,6 +132,7 @@ int runPdf(int argc, char *argv[])
 
     if (!DbConnection::instance().isOpen())
         return ExitNoDatabase; // reported on stderr
+    EventStore::instance().setCutiBersama(cutibersama::shown(cutiBersama));
     const CalendarPrint print(QDate(year, month, 1),
                               wholeYear ? CalendarPrint::Scope::Year : CalendarPrint::Scope::Month, firstPage);
     QString error;

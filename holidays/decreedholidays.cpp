@@ -8,8 +8,10 @@
 // the dates were read from the decree as published by the ministries and
 // the press (Kemenko PMK, Setkab, Antara, Detik, Kompas, Tempo, Republika)
 // and checked against a second report of the same year. Days set by a
-// separate Keppres for an election (2014, 2015, 2017, 2018, 2019, 2020,
-// 2024) are not listed. Years before 2010 are reckoned.
+// separate Keppres for an election (2009, 2014, 2015, 2017, 2018, 2019, 2020,
+// 2024) are not listed. Years before 2009 are reckoned: 2008's list was
+// amended (SKB 55/2007) and no full published list of it was found, and
+// the table runs without gaps.
 
 namespace holidays::decree {
 
@@ -21,6 +23,29 @@ constexpr bool C = true;
 
 // clang-format off
 constexpr Row Rows[] = {
+    // 2009: SKB Menag No. 4/2008, Menakertrans No. KEP.115/MEN/VI/2008,
+    // MenPAN No. SKB/06/M.PAN/6/2008 (9 June 2008), as listed by Pikiran
+    // Rakyat (10 June 2008) and checked against Bali Discovery's list; the
+    // four cuti days from MenPAN's announcement (9 June 2008). Idul Fitri
+    // 1430 was sighted on 20 September; the table keeps the decree's 21-22.
+    {2009,  1,  1, K::TahunBaruMasehi, L},
+    {2009,  1,  2, K::TahunBaruMasehi, C},
+    {2009,  1, 26, K::Imlek, L},
+    {2009,  3,  9, K::MaulidNabi, L},
+    {2009,  3, 26, K::Nyepi, L},
+    {2009,  4, 10, K::WafatYesus, L},
+    {2009,  5,  9, K::Waisak, L},
+    {2009,  5, 21, K::KenaikanYesus, L},
+    {2009,  7, 20, K::IsraMikraj, L},
+    {2009,  8, 17, K::Kemerdekaan, L},
+    {2009,  9, 18, K::IdulFitri, C},
+    {2009,  9, 21, K::IdulFitri, L},
+    {2009,  9, 22, K::IdulFitri, L},
+    {2009,  9, 23, K::IdulFitri, C},
+    {2009, 11, 27, K::IdulAdha, L},
+    {2009, 12, 18, K::TahunBaruIslam, L},
+    {2009, 12, 24, K::Natal, C},
+    {2009, 12, 25, K::Natal, L},
     // 2010: SKB Menag No. 1/2009, Menakertrans No. KEP.227/MEN/VIII/2009,
     // MenPAN No. SKB/13/M.PAN/8/2009 (7 August 2009).
     {2010,  1,  1, K::TahunBaruMasehi, L},
@@ -422,6 +447,7 @@ constexpr Row Rows[] = {
 };
 
 constexpr Year Years[] = {
+    {2009, "SKB Menag No. 4/2008, Menakertrans No. KEP.115/MEN/VI/2008, MenPAN No. SKB/06/M.PAN/6/2008"},
     {2010, "SKB Menag No. 1/2009, Menakertrans No. KEP.227/MEN/VIII/2009, MenPAN No. SKB/13/M.PAN/8/2009"},
     {2011, "SKB Menag No. 1/2010, Menakertrans No. KEP.110/MEN/VI/2010 dan MenPAN (15 Juni 2010)"},
     {2012, "SKB Menag, Menakertrans dan MenPAN-RB (13 Juli 2011)"},

@@ -20,7 +20,9 @@
 #include <QBuffer>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSettings>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QSqlQuery>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -28,6 +30,7 @@
 
 #include <libical/ical.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -113,6 +116,8 @@ private slots:
     void changedByAnotherClientIsFetchedAndRetriedOnce();
     void wrongPasswordChangesNothing();
     void commandLineTakesThePasswordFromStdin();
+    void commandLineCutiBersama_data();
+    void commandLineCutiBersama();
     void stoppedServerHalfwayIsFinishedNextTime();
     void discoveryFromTheServerFindsTheCalendar();
     void faultsEndWithAReason_data();
@@ -339,6 +344,60 @@ void tst_CalDav::commandLineTakesThePasswordFromStdin()
     QCOMPARE(status, 0);
     QVERIFY2(out.contains(QStringLiteral(" 0 created, 0 updated, 0 deleted, %1 unchanged").arg(days).toUtf8()),
              out.constData());
+}
+
+void tst_CalDav::commandLineCutiBersama_data()
+{
+    QTest::addColumn<QStringList>("flags");
+    QTest::addColumn<QVariant>("windowShows"); // Calendar/cutiBersama; null = no file
+    QTest::addColumn<bool>("published");
+    QTest::newRow("shown by default") << QStringList() << QVariant() << true;
+    QTest::newRow("--no-cuti-bersama") << QStringList{"--no-cuti-bersama"} << QVariant() << false;
+    QTest::newRow("the window's setting") << QStringList() << QVariant(false) << false;
+    QTest::newRow("--cuti-bersama over the setting") << QStringList{"--cuti-bersama"} << QVariant(false)
+                                                     << true;
+    QTest::newRow("--no-cuti-bersama over the setting") << QStringList{"--no-cuti-bersama"} << QVariant(true)
+                                                        << false;
+}
+
+// December 2026 by SKB 1497/2025: Natal on the 25th, cuti bersama on the 24th.
+void tst_CalDav::commandLineCutiBersama()
+{
+    QFETCH(QStringList, flags);
+    QFETCH(QVariant, windowShows);
+    QFETCH(bool, published);
+    const QString faketime = QStandardPaths::findExecutable("faketime");
+    if (faketime.isEmpty())
+        QSKIP("faketime is not installed");
+    QFile::remove(settingsFilePath());
+    if (!windowShows.isNull()) {
+        QSettings settings(settingsFilePath(), QSettings::IniFormat);
+        settings.setValue("Calendar/cutiBersama", windowShows);
+    }
+    const QUrl calendar = makeCalendar("alice", QStringLiteral("cuti%1").arg(QTest::currentDataTag()).remove(' ')
+                                                    .remove('-').remove('\''));
+    QProcess cli;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("HOME", home.path());
+    environment.insert("SUNDRELA_CALDAV_PASSWORD", Password);
+    cli.setProcessEnvironment(environment);
+    cli.start(faketime, QStringList{"2026-12-01 08:00:00", SD_CLI_PATH, "caldav", "publish", calendar.toString(),
+                                    "--user", "alice", "--holy-days", "--months", "0"}
+                            + flags);
+    QVERIFY(cli.waitForFinished(PublishWaitMs));
+    QVERIFY2(cli.exitCode() == 0, cli.readAllStandardError().constData());
+    QFile::remove(settingsFilePath());
+
+    const Entries entries = serverEntries(calendar);
+    // Natal itself is there either way (told to its default row).
+    QVERIFY(!entries.isEmpty());
+    QVERIFY(std::any_of(entries.begin(), entries.end(),
+                        [](const QString &entry) { return entry.startsWith("2026-12-25 "); }));
+    QCOMPARE(entries.contains("holiday-cuti-natal-20261224@sundrela-rididiri"), published);
+    int cuti = 0;
+    for (const QString &uid : entries.keys())
+        cuti += uid.startsWith("holiday-cuti-");
+    QCOMPARE(cuti > 0, published);
 }
 
 void tst_CalDav::stoppedServerHalfwayIsFinishedNextTime()

@@ -983,6 +983,20 @@ void tst_Cli::holidaysCommand()
     QCOMPARE(without.out.trimmed().split('\n').size(), 17);
     QVERIFY(!without.out.contains("Cuti Bersama"));
 
+    // The window's "Tampilkan cuti bersama" unticked: the same 17 lines,
+    // unless --cuti-bersama asks for the 8 cuti days of SKB 1497/2025.
+    const QString settings = m_home.path() + "/Sundrela/SundrelaRididiri/Settings.ini";
+    {
+        QFile file(settings);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[Calendar]\ncutiBersama=false\n");
+    }
+    const Run unticked = runCli({"holidays", "2026"}, m_home.path());
+    const Run asked = runCli({"holidays", "2026", "--cuti-bersama"}, m_home.path());
+    QVERIFY(QFile::remove(settings));
+    QCOMPARE(unticked.out, without.out);
+    QCOMPARE(asked.out.trimmed().split('\n').size(), 25);
+
     // 2031 has no decree yet: Easter falls on 13 April, so Wafat on the 11th.
     const Run later = runCli({"holidays", "2031"}, m_home.path());
     QCOMPARE(later.exitCode, 0);

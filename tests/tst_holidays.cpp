@@ -123,6 +123,9 @@ void tst_Holidays::publishedCounts_data()
     QTest::addColumn<int>("cutiDays");
     // The totals each year's announcement gave (a two-day Idul Fitri counts
     // two); 2017, 2018, 2020 to 2023 after their amendments.
+    // 2009: the lists of Pikiran Rakyat (10 Jun 2008) and Bali Discovery
+    // hold 14 days (13 holidays, Idul Fitri two); MenPAN said 4 cuti.
+    QTest::newRow("2009: 14 libur, 4 cuti (MenPAN, 9 Jun 2008)") << 2009 << 14 << 4;
     QTest::newRow("2010: 14 libur, 3 cuti (MenPAN, 7 Aug 2009)") << 2010 << 14 << 3;
     QTest::newRow("2011: 14 libur, 4 cuti (Detik, 15 Jun 2010)") << 2011 << 14 << 4;
     QTest::newRow("2012: 14 libur, 5 cuti (Menko Kesra, 13 Jul 2011)") << 2012 << 14 << 5;
@@ -160,6 +163,12 @@ void tst_Holidays::publishedDates_data()
     // Dates as the announcements of each year state them.
     // clang-format off
     const struct { int y, m, d; K kind; bool cuti; const char *row; } Rows[] = {
+        {2009,  1,  2, K::TahunBaruMasehi, true, "2009-01-02 cuti Tahun Baru"},
+        {2009,  3, 26, K::Nyepi,          false, "2009-03-26 Nyepi Saka 1931"},
+        {2009,  5,  9, K::Waisak,         false, "2009-05-09 Waisak 2553"},
+        {2009,  9, 18, K::IdulFitri,      true,  "2009-09-18 cuti before Idul Fitri"},
+        {2009,  9, 21, K::IdulFitri,      false, "2009-09-21 Idul Fitri 1430"},
+        {2009, 12, 18, K::TahunBaruIslam, false, "2009-12-18 Tahun Baru 1431 H"},
         {2010,  9, 10, K::IdulFitri,      false, "2010-09-10 Idul Fitri"},
         {2010,  9, 13, K::IdulFitri,      true,  "2010-09-13 cuti Idul Fitri"},
         {2010, 12,  7, K::TahunBaruIslam, false, "2010-12-07 Tahun Baru 1432 H"},
@@ -245,21 +254,21 @@ void tst_Holidays::reckonedAgainstDecrees_data()
 {
     QTest::addColumn<K>("kind");
     QTest::addColumn<QString>("known");
-    // Measured against the decrees 2010..2026: year:days the reckoned date
+    // Measured against the decrees 2009..2026: year:days the reckoned date
     // lies after (+) or before (-) the decreed one. Qt's tabular Islamic
     // calendar runs a day ahead of Indonesia's sighting (rukyat) in most
     // years; the moon rules miss where the decree follows another count.
     QTest::newRow("Imlek") << K::Imlek << QString();
     QTest::newRow("Waisak: 2015 and 2023 held a month later (leap month)") << K::Waisak
                                                                              << QString("2015:-29 2023:-29");
-    QTest::newRow("Idul Fitri: 16 of 17 equal") << K::IdulFitri << QString("2026:-1");
-    QTest::newRow("Idul Adha: 11 of 17 equal") << K::IdulAdha
-                                               << QString("2011:1 2016:1 2017:1 2019:1 2022:1 2025:1");
-    QTest::newRow("Tahun Baru Islam: 9 of 17 equal")
+    QTest::newRow("Idul Fitri: 17 of 18 equal") << K::IdulFitri << QString("2026:-1");
+    QTest::newRow("Idul Adha: 11 of 18 equal") << K::IdulAdha
+                                               << QString("2009:1 2011:1 2016:1 2017:1 2019:1 2022:1 2025:1");
+    QTest::newRow("Tahun Baru Islam: 10 of 18 equal")
         << K::TahunBaruIslam << QString("2010:1 2015:1 2016:1 2017:1 2018:1 2021:-1 2024:1 2026:1");
-    QTest::newRow("Isra Mikraj: 12 of 17 equal") << K::IsraMikraj
+    QTest::newRow("Isra Mikraj: 13 of 18 equal") << K::IsraMikraj
                                                  << QString("2010:-1 2016:-1 2018:-1 2022:1 2024:-1");
-    QTest::newRow("Maulid Nabi: 11 of 17 equal") << K::MaulidNabi
+    QTest::newRow("Maulid Nabi: 12 of 18 equal") << K::MaulidNabi
                                                  << QString("2011:1 2018:1 2019:1 2021:-1 2023:-1 2026:1");
 }
 

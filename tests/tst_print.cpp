@@ -11,6 +11,7 @@
 #include "print/monthgrid.h"
 #include "print/monthgridpainter.h"
 
+#include "storage/datafolder.h"
 #include "storage/dbconnection.h"
 #include "eventrecord/event.h"
 #include "texts/names.h"
@@ -21,6 +22,7 @@
 #include <QPrintPreviewDialog>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -148,6 +150,8 @@ private slots:
     void commandLine();
     void commandLineRefuses_data();
     void commandLineRefuses();
+    void commandLineCutiBersama_data();
+    void commandLineCutiBersama();
 
 private:
     QString pdfPath(const QString &name) const { return out.filePath(name); }
@@ -590,4 +594,43 @@ void tst_Print::commandLineRefuses()
 }
 
 QTEST_MAIN(tst_Print)
+void tst_Print::commandLineCutiBersama_data()
+{
+    QTest::addColumn<QStringList>("flags");
+    QTest::addColumn<QVariant>("windowShows"); // Calendar/cutiBersama; null = no file
+    QTest::addColumn<bool>("printed");
+    QTest::newRow("shown by default") << QStringList() << QVariant() << true;
+    QTest::newRow("--no-cuti-bersama") << QStringList{"--no-cuti-bersama"} << QVariant() << false;
+    QTest::newRow("the window's setting") << QStringList() << QVariant(false) << false;
+    QTest::newRow("--cuti-bersama over the setting") << QStringList{"--cuti-bersama"} << QVariant(false)
+                                                     << true;
+}
+
+// December 2026 by SKB 1497/2025: Natal on the 25th, cuti bersama on the 24th.
+void tst_Print::commandLineCutiBersama()
+{
+#ifdef SD_CLI_PATH
+    QFETCH(QStringList, flags);
+    QFETCH(QVariant, windowShows);
+    QFETCH(bool, printed);
+    QFile::remove(settingsFilePath());
+    if (!windowShows.isNull()) {
+        QSettings settings(settingsFilePath(), QSettings::IniFormat);
+        settings.setValue("Calendar/cutiBersama", windowShows);
+    }
+    QTemporaryDir folder;
+    QProcess cli;
+    cli.setWorkingDirectory(folder.path());
+    cli.start(SD_CLI_PATH, QStringList{"pdf", "2026-12"} + flags);
+    QVERIFY(cli.waitForFinished(60000));
+    QFile::remove(settingsFilePath());
+    QCOMPARE(cli.exitCode(), 0);
+    const QString text = pageText(folder.filePath("sundrela-2026-12.pdf"));
+    QVERIFY(text.contains("Hari Raya Natal"));
+    QCOMPARE(text.contains("Cuti Bersama Hari Raya Natal"), printed);
+#else
+    QSKIP("built without sundrela-cli");
+#endif
+}
+
 #include "tst_print.moc"
