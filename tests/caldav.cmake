@@ -23,5 +23,5 @@ if(TARGET sd_caldav AND TARGET sundrela-cli)
         SD_CALDAV_CLIENT="${CMAKE_CURRENT_SOURCE_DIR}/support/caldav_client.py"
         SD_HOSTILE_DAV="${CMAKE_CURRENT_SOURCE_DIR}/support/hostile_dav.py")
     add_dependencies(tst_caldavtrust sundrela-cli)
-    set_tests_properties(tst_caldavtrust PROPERTIES TIMEOUT 1500)
+    set_tests_properties(tst_caldavtrust PROPERTIES TIMEOUT 2400)
 endif()

@@ -36,7 +36,7 @@
 namespace {
 
 constexpr char Password[] = "rahasia";
-constexpr int PublishWaitMs = 300000;
+constexpr int PublishWaitMs = 900000; // a thousand PUTs on a busy machine
 
 // uid -> "YYYY-MM-DD SUMMARY"
 using Entries = QMap<QString, QString>;
