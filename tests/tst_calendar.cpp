@@ -21,6 +21,7 @@
 #include <QTableView>
 #include <QMenu>
 #include <QScrollArea>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -351,6 +352,17 @@ void tst_Calendar::withoutTrayTheWindowHoldsTheTrayMenu()
         QVERIFY2(shown.contains(QString::fromUtf8(text)), qPrintable(shown.join(" | ")));
     // Nowhere to hide to.
     QVERIFY2(!shown.contains("&Sembunyikan") && !shown.contains("&Tampilkan"), qPrintable(shown.join(" | ")));
+    // It hangs below the button and stays over the window and the screen,
+    // though the button sits near the window's right edge.
+    const QRect windowArea(window->mapToGlobal(QPoint(0, 0)), window->size());
+    const QRect buttonArea(menuButton->mapToGlobal(QPoint(0, 0)), menuButton->size());
+    const QRect menuArea = menu->geometry();
+    const QString where = QStringLiteral("menu %1,%2 %3x%4 in window %5,%6 %7x%8")
+                              .arg(menuArea.x()).arg(menuArea.y()).arg(menuArea.width()).arg(menuArea.height())
+                              .arg(windowArea.x()).arg(windowArea.y()).arg(windowArea.width()).arg(windowArea.height());
+    QVERIFY2(menuArea.left() >= windowArea.left() && menuArea.right() <= windowArea.right(), qPrintable(where));
+    QVERIFY2(menuArea.top() > buttonArea.bottom(), qPrintable(where));
+    QVERIFY2(window->screen()->geometry().contains(menuArea), qPrintable(where));
     menu->hide();
 
     QSignalSpy quit(window.get(), &Gadget::quit);

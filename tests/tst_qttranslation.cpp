@@ -9,6 +9,11 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QTabWidget>
+#include <QTemporaryFile>
+#include <QTimer>
+#include <QLineEdit>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QRegularExpression>
@@ -63,8 +68,8 @@ QStringList textsOf(QWidget *dialog)
     return texts;
 }
 
-// The same in both languages by nature: percentages and numbers, unit
-// abbreviations, the two typographic units named after people, and paper
+// The same in both languages by nature: percentages and numbers, folder
+// paths, unit abbreviations, the two typographic units named after people, and paper
 // names as printed on the packs.
 bool sameInBothLanguages(const QString &text)
 {
@@ -73,14 +78,98 @@ bool sameInBothLanguages(const QString &text)
     static const QRegularExpression paper(QStringLiteral(
         "^(A|B|JIS B|ANSI |Envelope |PRC |Architect |Super |Letter|Legal|Ledger|Tabloid|Executive|Folio|"
         "Quarto|Statement|Note|Postcard|Double Postcard|Fan-fold)"));
-    return numeric.match(text).hasMatch() || names.contains(text) || paper.match(text).hasMatch();
+    const bool path = text.startsWith(QLatin1Char('/'));
+    return path || numeric.match(text).hasMatch() || names.contains(text) || paper.match(text).hasMatch();
 }
 
 QWidget *makePrintDialog(const QString &which, QPrinter *printer)
 {
     if (which == QLatin1String("preview"))
         return new QPrintPreviewDialog(printer);
-    return new QPageSetupDialog(printer);
+    if (which == QLatin1String("setup"))
+        return new QPageSetupDialog(printer);
+    auto *dialog = new QPrintDialog(printer);
+    dialog->setOption(QAbstractPrintDialog::PrintPageRange);
+    dialog->setOption(QAbstractPrintDialog::PrintCurrentPage);
+    dialog->setOption(QAbstractPrintDialog::PrintSelection);
+    dialog->setMinMax(1, 12);
+    return dialog;
+}
+
+// Every page of every tab, tab titles included: a page not on show is
+// still a page the user opens.
+QStringList textsOfAllTabs(QWidget *dialog)
+{
+    QStringList texts = textsOf(dialog);
+    const auto tabWidgets = dialog->findChildren<QTabWidget *>();
+    for (QTabWidget *tabs : tabWidgets) {
+        if (!tabs->isVisibleTo(dialog))
+            continue;
+        for (int i = 0; i < tabs->count(); ++i) {
+            texts += plain(tabs->tabText(i));
+            tabs->setCurrentIndex(i);
+            texts += textsOf(tabs->widget(i));
+        }
+    }
+    return texts;
+}
+
+QPushButton *buttonNamed(QWidget *dialog, const QString &text)
+{
+    const auto buttons = dialog->findChildren<QPushButton *>();
+    for (QPushButton *button : buttons) {
+        if (button->objectName() == text || plain(button->text()) == text)
+            return button;
+    }
+    return nullptr;
+}
+
+// The texts of the modal dialog that clicking `button` opens; it is closed
+// again unanswered.
+QStringList textsOfModal(QAbstractButton *button)
+{
+    QStringList texts;
+    QTimer::singleShot(0, button, [&texts] {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            texts = textsOfAllTabs(modal);
+            modal->close();
+        }
+    });
+    button->click();
+    return texts;
+}
+
+// The print dialog as the preview's "Print" opens it: the dialog itself
+// with its options shown, the printer's properties, and the question when
+// the PDF file exists. Qt gives the Print and Options buttons no names, so
+// they are found by their text in either language.
+QStringList textsOfPrintDialog(const QString &which, QWidget *dialog, const QString &existingFile)
+{
+    QPushButton *options = buttonNamed(dialog, QStringLiteral("Options >>"));
+    if (!options)
+        options = buttonNamed(dialog, QStringLiteral("Opsi >>"));
+    if (options)
+        options->click();
+    if (which == QLatin1String("print"))
+        return textsOfAllTabs(dialog);
+    if (which == QLatin1String("properties"))
+        return textsOfModal(buttonNamed(dialog, QStringLiteral("properties")));
+    if (which == QLatin1String("browse"))
+        return textsOfModal(dialog->findChild<QAbstractButton *>(QStringLiteral("fileBrowser")));
+    dialog->findChild<QLineEdit *>(QStringLiteral("filename"))->setText(existingFile);
+    QPushButton *print = buttonNamed(dialog, QStringLiteral("Print"));
+    if (!print)
+        print = buttonNamed(dialog, QStringLiteral("Cetak"));
+    return print ? textsOfModal(print) : QStringList();
+}
+
+QStringList textsOfDialog(const QString &which, QPrinter *printer, const QString &existingFile)
+{
+    QScopedPointer<QWidget> dialog(makePrintDialog(which, printer));
+    dialog->show();
+    if (which == QLatin1String("preview") || which == QLatin1String("setup"))
+        return textsOf(dialog.data());
+    return textsOfPrintDialog(which, dialog.data(), existingFile);
 }
 
 } // namespace
@@ -196,6 +285,15 @@ void tst_QtTranslation::printDialogs_data()
     QTest::newRow("print preview") << "preview"
                                    << QStringList{"Pratinjau Cetak", "Perbesar", "Perkecil", "Pengaturan halaman"};
     QTest::newRow("page setup") << "setup" << QStringList{"Ukuran kertas:", "Orientasi", "Potret", "Lanskap"};
+    QTest::newRow("print dialog") << "print"
+                                  << QStringList{"Cetak", "Cetak ke Berkas (PDF)", "Properti", "Opsi <<", "Salinan",
+                                                 "Rentang cetak", "Halaman dari", "Susun", "Mode Warna",
+                                                 "Skala abu-abu", "Cetak Bolak-balik"};
+    QTest::newRow("printer properties") << "properties"
+                                        << QStringList{"Properti Pencetak", "Halaman", "Opsi Tugas",
+                                                       "Jadwal cetak:", "Ukuran kertas:"};
+    QTest::newRow("output file") << "browse" << QStringList{"Cetak ke Berkas ...", "Lihat di:", "Nama berkas:"};
+    QTest::newRow("file exists") << "overwrite" << QStringList{"Ya", "Tidak"};
 }
 
 // Walks the dialog once as Qt has it and once in Indonesian: a text the
@@ -206,17 +304,16 @@ void tst_QtTranslation::printDialogs()
     QFETCH(QStringList, expected);
     QPrinter printer;
     printer.setOutputFormat(QPrinter::PdfFormat);
+    QTemporaryFile existing;
+    QVERIFY(existing.open());
 
-    QScopedPointer<QWidget> english(makePrintDialog(which, &printer));
-    english->show();
-    const QStringList before = textsOf(english.data());
+    const QStringList before = textsOfDialog(which, &printer, existing.fileName());
 
     useLocale(QLocale(QLocale::Indonesian, QLocale::Indonesia));
     QVERIFY(m_translator);
-    QScopedPointer<QWidget> indonesian(makePrintDialog(which, &printer));
-    indonesian->show();
-    const QStringList after = textsOf(indonesian.data());
+    const QStringList after = textsOfDialog(which, &printer, existing.fileName());
 
+    QVERIFY(!before.isEmpty());
     QCOMPARE(after.size(), before.size());
     QStringList untranslated;
     for (qsizetype i = 0; i < before.size(); ++i) {

@@ -37,6 +37,15 @@ int snapped(int value, int target)
     return qAbs(value - target) <= SnapDistance ? target : value;
 }
 
+// The button sits at the right end of the title bar: the menu hangs from
+// its right edge leftwards so it stays over the window. One wider than the
+// window starts at the window's left edge; QMenu keeps it on the screen.
+QPoint menuPosition(const QRect &window, const QRect &button, const QSize &menu)
+{
+    const int x = qMax(button.right() + 1 - menu.width(), window.left());
+    return {x, button.bottom() + 1};
+}
+
 int primaryScreenHeight()
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
@@ -147,7 +156,9 @@ Gadget::Gadget(QWidget *parent)
     connect(autostartAction, &QAction::triggered, this, &Gadget::toggleAutostart);
     connect(trayMenu, &QMenu::aboutToShow, this, &Gadget::showAutostartState);
     connect(menuButton, &Button::clicked, this, [this] {
-        trayMenu->popup(mapToGlobal(menuButton->geometry().bottomLeft()));
+        const QRect window(mapToGlobal(QPoint(0, 0)), size());
+        const QRect button(mapToGlobal(menuButton->pos()), menuButton->size());
+        trayMenu->popup(menuPosition(window, button, trayMenu->sizeHint()));
     });
     connect(&trayWatch, &QTimer::timeout, this, &Gadget::checkTray);
     trayWatch.start(TrayWatchMs);
