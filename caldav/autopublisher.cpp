@@ -61,18 +61,37 @@ void AutoPublisher::publishNow(bool automatic)
             return;
         }
         m_sessionPassword = password;
+        // The user may have started one while the store was asked.
+        if (m_publisher->isRunning()) {
+            m_again = true;
+            return;
+        }
         run(account, password);
     });
 }
 
 bool AutoPublisher::tryAccount(const CalDavAccount &account, const QString &password)
 {
-    if (m_publisher->isRunning())
+    if (!userMayPublish())
         return false;
+    if (m_publisher->isRunning())
+        takeOver(account);
     m_settle.stop();
     m_automatic = false;
     run(account, password);
     return true;
+}
+
+void AutoPublisher::takeOver(const CalDavAccount &account)
+{
+    // Stopped at once: its answers still awaited are dropped, and every
+    // entry already stored is in the record the next publish reads, so no
+    // two publishes ever send to the calendar at the same time.
+    m_takingOver = true;
+    m_publisher->cancel();
+    m_takingOver = false;
+    // The user's publish covers the automatic one, unless it goes elsewhere.
+    m_again = account.key() != CalDavAccount::load().key();
 }
 
 void AutoPublisher::run(const CalDavAccount &account, const QString &password)
@@ -83,6 +102,8 @@ void AutoPublisher::run(const CalDavAccount &account, const QString &password)
 
 void AutoPublisher::done(const CalDavPublisher::Result &result)
 {
+    if (m_takingOver)
+        return; // not a failure to report: the user's publish follows
     if (result.ok)
         CalDavAccount::setLastPublished(QDate::currentDate());
     // A refused password is not tried again on every change.

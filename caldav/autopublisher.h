@@ -5,7 +5,10 @@
 // program runs, whenever an account is set. The password comes from the
 // one typed in this session or from the secret store; without either an
 // automatic run waits (passwordNeeded) instead of asking out of the blue.
-// One publish at a time; a request during a run starts another after it.
+// One publish at a time. A publish the user asks for never waits for an
+// automatic one, which may hang on a slow server: it takes over, and the
+// automatic run stops with what it sent recorded. An automatic run asked
+// for during another run follows it, once however often it was asked.
 
 #include "caldav/caldavpublisher.h"
 
@@ -44,11 +47,14 @@ public:
     // A publish now (`automatic` false: the user asked).
     void publishNow(bool automatic = false);
     // A publish the user asked for with an account not stored yet (it is
-    // stored by the caller once it worked). False while another runs.
+    // stored by the caller once it worked). It takes over from a running
+    // automatic publish; false while another the user asked for runs.
     bool tryAccount(const CalDavAccount &account, const QString &password);
     // A publish once changes have settled for SettleMs.
     void publishSoon();
     bool lastWasAutomatic() const { return m_automatic; }
+    // Whether the user may publish now (tryAccount() would start).
+    bool userMayPublish() const { return !m_publisher->isRunning() || m_automatic; }
 
 signals:
     void started();
@@ -60,6 +66,7 @@ private:
     void dailyCheck();
     void run(const CalDavAccount &account, const QString &password);
     void done(const CalDavPublisher::Result &result);
+    void takeOver(const CalDavAccount &account);
 
     CalDavPublisher *m_publisher;
     PasswordStore *m_passwords;
@@ -69,4 +76,5 @@ private:
     bool m_automatic = false;
     bool m_again = false;
     bool m_waitingForPassword = false;
+    bool m_takingOver = false;
 };

@@ -71,8 +71,14 @@ void DavClient::start(Request request)
         refused.failure = tr("server menunjuk ke alamat lain (%1); kata sandi tidak dikirim ke sana")
                               .arg(request.url.toString(QUrl::RemoveUserInfo | QUrl::RemovePath
                                                         | QUrl::RemoveQuery | QUrl::RemoveFragment));
-        QMetaObject::invokeMethod(this, [done = request.done, refused] { done(refused); },
-                                  Qt::QueuedConnection);
+        // Dropped by abortAll() like any open request.
+        QMetaObject::invokeMethod(
+            this,
+            [this, done = request.done, refused, aborts = m_aborts] {
+                if (aborts == m_aborts)
+                    done(refused);
+            },
+            Qt::QueuedConnection);
         return;
     }
     QNetworkRequest http(request.url);
@@ -173,6 +179,7 @@ void DavClient::finish(QNetworkReply *reply)
 
 void DavClient::abortAll()
 {
+    ++m_aborts;
     const QList<QNetworkReply *> replies = m_open.keys();
     m_open.clear();
     for (QNetworkReply *reply : replies)

@@ -94,4 +94,5 @@ private:
     QHash<QNetworkReply *, Request> m_open;
     QHash<QByteArray, int> m_sent;
     bool m_loginRefused = false;
+    int m_aborts = 0; // refusals queued before an abortAll() are dropped
 };

@@ -10,6 +10,8 @@ if(TARGET sd_caldav AND TARGET sundrela-cli)
 endif()
 if(TARGET sd_ui AND TARGET sd_caldav)
     sd_add_test(tst_caldavdialog LIBS sd_ui sd_caldav Qt6::Network Qt6::Widgets)
+    target_compile_definitions(tst_caldavdialog PRIVATE
+        SD_HOSTILE_DAV="${CMAKE_CURRENT_SOURCE_DIR}/support/hostile_dav.py")
     set_tests_properties(tst_caldavdialog PROPERTIES TIMEOUT 600)
 endif()
 # The same publishing against Radicale and Xandikos, and a hostile server.

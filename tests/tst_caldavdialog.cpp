@@ -1,20 +1,25 @@
 // The window's CalDAV publishing against a real Radicale on 127.0.0.1: the
 // dialog publishes without blocking the event loop and keeps the password
-// out of the settings file; a saved event is published on its own.
+// out of the settings file; a saved event is published on its own. A
+// hostile server that holds answers shows that a hanging publish never
+// blocks the next.
 
 #include "events/eventstore.h"
 #include "caldav/autopublisher.h"
 #include "caldav/caldavaccount.h"
+#include "caldav/sentrecord.h"
 #include "storage/datafolder.h"
 #include "storage/dbconnection.h"
 #include "ui/caldavdialog.h"
 #include "ui/caldavlink.h"
 #include "ui/calendar.h"
+#include "tests/support/hostileserver.h"
 #include "tests/support/modalbox.h"
 #include "tests/support/radicaleserver.h"
 #include "tests/support/temphome.h"
 
 #include <QAction>
+#include <QJsonArray>
 #include <QCheckBox>
 #include <QLocale>
 #include <QMessageBox>
@@ -22,6 +27,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QDialogButtonBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMenu>
 #include <QPushButton>
@@ -31,6 +37,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -53,6 +60,27 @@ void closeDialog(QDialog *dialog)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// A stored account on the hostile server's calendar, its password known.
+void useStallingCalendar(const HostileServer &hostile, AutoPublisher *autoPublisher)
+{
+    CalDavAccount stored;
+    stored.url = hostile.url("/cal/");
+    stored.user = "wayan";
+    stored.months = 1;
+    stored.scope = IcsExport::Scope::HolyDaysAndHolidays;
+    stored.save();
+    autoPublisher->setSessionPassword(Password);
+    autoPublisher->setSettleInterval(200);
+}
+
+int requestsOf(const HostileServer &hostile, const QString &method)
+{
+    int count = 0;
+    for (const QJsonObject &request : hostile.requests())
+        count += request.value("method").toString() == method;
+    return count;
+}
+
 } // namespace
 
 class tst_CalDavDialog : public QObject
@@ -72,6 +100,8 @@ private slots:
     void passwordInTheAddressGoesToItsField();
     void saysWhatWillBeSent();
     void forgettingTheAccountAsksFirst();
+    void userPublishTakesOverFromAHangingOne();
+    void automaticRunsWaitOnceBehindAnother();
 
 private:
     QTemporaryDir home;
@@ -334,6 +364,108 @@ void tst_CalDavDialog::forgettingTheAccountAsksFirst()
     QVERIFY(!CalDavAccount::load().isSet());
     QVERIFY(!forget->isEnabled());
     closeDialog(dialog);
+}
+
+// The server stores the automatic publish's first PUTs but never finishes
+// answering them. The user's publish starts at once, well inside the two
+// minutes a request may take, and finishes: one copy of every entry on the
+// server, each in the record with the server's ETag, and no PUT sent to a
+// resource while an earlier PUT to it was still open.
+void tst_CalDavDialog::userPublishTakesOverFromAHangingOne()
+{
+    HostileServer hostile("stall");
+    QVERIFY(hostile.isReady());
+    AutoPublisher *autoPublisher = link->autoPublisher();
+    useStallingCalendar(hostile, autoPublisher);
+    QSignalSpy finished(autoPublisher, &AutoPublisher::finished);
+    autoPublisher->publishNow(true);
+    QTRY_COMPARE_WITH_TIMEOUT(requestsOf(hostile, "PUT"), 6, 60000);
+    QVERIFY(autoPublisher->publisher()->isRunning());
+
+    link->openDialog();
+    CalDavDialog *dialog = link->dialog();
+    dialog->setPassword(Password);
+    QPushButton *publish = button(*dialog, "Publikasikan");
+    QVERIFY(publish->isEnabled());
+    const int propfinds = requestsOf(hostile, "PROPFIND");
+    QElapsedTimer clock;
+    clock.start();
+    publish->click();
+    QVERIFY(autoPublisher->publisher()->isRunning());
+    QVERIFY(!autoPublisher->lastWasAutomatic());
+    QVERIFY(!publish->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(requestsOf(hostile, "PROPFIND") > propfinds, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 60000);
+    QVERIFY(clock.elapsed() < 60000);
+    // The automatic run stopped without a failure to report.
+    const auto result = finished.first().at(0).value<CalDavPublisher::Result>();
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QCOMPARE(finished.first().at(1).toBool(), false);
+    QVERIFY2(dialog->outcomeText().startsWith("Selesai: "), qPrintable(dialog->outcomeText()));
+
+    QMap<QString, int> puts;
+    for (const QJsonObject &request : hostile.requests()) {
+        QVERIFY2(!request.value("overlap").toBool(), qPrintable(request.value("path").toString()));
+        if (request.value("method").toString() == "PUT")
+            ++puts[QUrl::fromPercentEncoding(request.value("path").toString().toUtf8())];
+    }
+    // What the held PUTs stored is updated in place, not stored twice.
+    QCOMPARE(int(std::count(puts.cbegin(), puts.cend(), 2)), 6);
+    QCOMPARE(int(std::count(puts.cbegin(), puts.cend(), 1)), int(puts.size()) - 6);
+
+    const QJsonObject store = hostile.store();
+    QCOMPARE(store.size(), puts.size());
+    const SentRecord record = SentRecord::load("wayan", hostile.url("/cal/"));
+    QCOMPARE(record.entries.size(), store.size());
+    for (auto held = store.begin(); held != store.end(); ++held) {
+        const QString uid = held->toObject().value("uid").toString();
+        QVERIFY2(record.entries.contains(uid), qPrintable(uid));
+        const SentEntry sent = record.entries.value(uid);
+        QCOMPARE(sent.path, QUrl::fromPercentEncoding(held.key().toUtf8()));
+        QCOMPARE(QString::fromUtf8(sent.etag), held->toObject().value("etag").toString());
+        QVERIFY(!sent.hash.isEmpty());
+    }
+    QVERIFY(!QFile(SentRecord::journalPath()).exists() || QFile(SentRecord::journalPath()).size() == 0);
+    closeDialog(dialog);
+    CalDavAccount::clear();
+    autoPublisher->setSessionPassword(QString());
+}
+
+// The user's publish hangs and events are saved three times meanwhile:
+// "Hentikan" ends it at once, and one automatic publish follows, not three.
+void tst_CalDavDialog::automaticRunsWaitOnceBehindAnother()
+{
+    HostileServer hostile("stall");
+    QVERIFY(hostile.isReady());
+    AutoPublisher *autoPublisher = link->autoPublisher();
+    useStallingCalendar(hostile, autoPublisher);
+    link->openDialog();
+    CalDavDialog *dialog = link->dialog();
+    dialog->setPassword(Password);
+    QSignalSpy finished(autoPublisher, &AutoPublisher::finished);
+    button(*dialog, "Publikasikan")->click();
+    QTRY_COMPARE_WITH_TIMEOUT(requestsOf(hostile, "PUT"), 6, 60000);
+    for (int i = 0; i < 3; ++i)
+        autoPublisher->publishSoon();
+    QTest::qWait(1000);
+    QVERIFY(finished.isEmpty());
+    const int propfinds = requestsOf(hostile, "PROPFIND");
+
+    QPushButton *stop = button(*dialog, "Hentikan");
+    QVERIFY(stop && stop->isVisible());
+    stop->click();
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(finished.first().at(1).toBool(), false);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 2, 60000);
+    QVERIFY(finished.at(1).at(0).value<CalDavPublisher::Result>().ok);
+    QCOMPARE(finished.at(1).at(1).toBool(), true);
+    QTest::qWait(1500); // three settle intervals and more
+    QCOMPARE(finished.size(), 2);
+    // One run: its discovery and its listing.
+    QCOMPARE(requestsOf(hostile, "PROPFIND"), propfinds + 2);
+    closeDialog(dialog);
+    CalDavAccount::clear();
+    autoPublisher->setSessionPassword(QString());
 }
 
 QTEST_MAIN(tst_CalDavDialog)

@@ -145,7 +145,7 @@ void CalDavDialog::connectSignals()
     CalDavPublisher *publisher_ = m_auto->publisher();
     connect(m_auto, &AutoPublisher::started, this, &CalDavDialog::showStarted);
     connect(publisher_, &CalDavPublisher::progress, this, &CalDavDialog::showProgress);
-    connect(publisher_, &CalDavPublisher::finished, this, &CalDavDialog::showFinished);
+    connect(m_auto, &AutoPublisher::finished, this, &CalDavDialog::showFinished);
     connect(m_auto, &AutoPublisher::passwordNeeded, this, [this] {
         showOutcome(tr("Isi kata sandi untuk mempublikasikan."), true);
     });
@@ -405,7 +405,8 @@ void CalDavDialog::updateButtons()
     const bool running = m_auto->publisher()->isRunning();
     const bool filled = !m_address->text().trimmed().isEmpty() && !m_user->text().trimmed().isEmpty()
         && !m_password->text().isEmpty();
-    m_publish->setEnabled(filled && !running);
+    // An automatic publish never holds up the user's.
+    m_publish->setEnabled(filled && m_auto->userMayPublish());
     m_stop->setVisible(running);
     m_remove->setEnabled(!running && CalDavAccount::load().isSet());
     m_find->setEnabled(filled);
