@@ -26,6 +26,7 @@ enum class Kind {
     Wuku,       // a
     Ingkel,     // a (Wong = 0, Taru = 4, Buku = 5)
     PawukonSpan, // Pawukon days a..b
+    PawukonDay, // Pawukon day a, from pawukonDay()
     Item,       // dewasa item a holds
     Sasih,      // a, leap months as the month they repeat
     Penanggal,  // penanggal a (0: any of 1..14)
@@ -57,6 +58,26 @@ using W = Weight;
 constexpr int Galungan = 74;
 constexpr int Pegatwakan = 109;
 
+constexpr int saptaIndex(int urip)
+{
+    return urip == 5 ? 0 : urip == 4 ? 1 : urip == 3 ? 2 : urip == 7 ? 3 : urip == 8 ? 4 : urip == 6 ? 5 : 6;
+}
+
+// Pawukon day 1 is Redite Paing Sinta; day n % 5 gives the panca wara
+// (0 Umanis, 1 Paing, 2 Pon, 3 Wage, 4 Kliwon).
+constexpr int pancaIndex(int urip)
+{
+    return urip == 5 ? 0 : urip == 9 ? 1 : urip == 7 ? 2 : urip == 4 ? 3 : 4;
+}
+
+// The one Pawukon day of a sapta wara, panca wara and wuku, as the texts
+// name a day; a triple that never meets stops the build.
+constexpr int pawukonDay(int saptaUrip, int pancaUrip, int wuku)
+{
+    const int day = wuku * 7 + saptaIndex(saptaUrip) + 1;
+    return day % 5 == pancaIndex(pancaUrip) ? day : throw "no such day in the Pawukon";
+}
+
 // Sources, named in each row:
 //  [RD] "Dewasa Ayu Nganten", rakussekali.blogspot.com (2019): Soma, Buda,
 //       Wraspati, Sukra only; the order wewaran < wuku < penanggal < sasih
@@ -79,14 +100,29 @@ constexpr int Pegatwakan = 109;
 //  [PD] paduarsana.com (2012), after PHDI's rule for Pitra Yadnya: avoid
 //       Semut Sedulur (three days of urip 13) and Kala Gotongan (urip 14).
 //  [PY] Pitra Yadnya dewasa as the almanacs print it: no ngaben on Pasah,
-//       Anggara Kasih, Buda Wage, Buda Kliwon, Tumpek, purnama or tilem;
-//       Kasa, Karo, Katiga good.
+//       Anggara Kasih, Buda Wage, Buda Kliwon, Tumpek, purnama or tilem.
+//       No published page for these was found; the rows stay until one is.
+//  [RB] Ida Rsi Bhujangga Waisnawa Putra Sara Shri Satya Jyoti, Tribun Bali
+//       26 July 2021 ("Pedewasaan Ngaben"): Kasa, Karo, Katiga are the good
+//       months for ngaben.
+//  [PM] Ida Pedanda Gede Bang Buruan Manuaba, Tribun Bali 16 Oct 2020: no
+//       ngaben until Buda Kliwon Pegat Uwakan (Pahang) is past; he counts
+//       from Sugihan Jawa, we keep Galungan as [IT] does.
 //  [BE] Titra Gunawijaya, Bali Express 2021, "Perhatikan Padewasan
 //       Pembangunan Rumah": ngeruwak, nguwangun and melaspas on Beteng,
 //       Soma, Buda, Wraspati, Sukra, Tulus, Dadi in Kasa, Katiga, Kapat,
 //       Kadasa; nasarin on watek Watu in Kasa, Katiga, Kapat, Kalima, Kanem.
 //  [IK] the ingkel of the wariga: Wong forbids rites of people, Taru the
 //       planting of trees, Buku of plants with segments.
+//  [PA] Pendidikan Agama Hindu dan Budi Pekerti, Kelas X (Kemdikbud, the
+//       school book, p. 108): the sapta wara-panca wara-wuku days good for
+//       planting rice, and the days banned for planting. Its seventh ban,
+//       "Wraspati Pon Tambir", names no day (Wraspati Tambir is Paing; both
+//       Redite and Sukra Tambir are Pon), so it is left out.
+//  [TN] "Hari Baik Bercocok Tanam", rimaantari03.blogspot.com (2017), the
+//       sapta wara list the same book asks for: each weekday its crop,
+//       Saniscara for fences. Its "no start of field work on Redite or
+//       Kajeng" is about opening the season, not planting, and is left out.
 // clang-format off
 constexpr Rule Rules[] = {
     {"pawiwahan", F::Wewaran, K::SaptaWara, 4, 0, W::Good, "Soma: bertemu kebahagiaan"}, // [RD]
@@ -102,7 +138,7 @@ constexpr Rule Rules[] = {
     {"pawiwahan", F::Pawukon, K::Wuku, 15, 0, W::Forbid, "Rangda Tiga (wuku Pahang)"}, // [IT]
     {"pawiwahan", F::Pawukon, K::Wuku, 22, 0, W::Forbid, "Rangda Tiga (wuku Menail)"}, // [IT]
     {"pawiwahan", F::Pawukon, K::Wuku, 23, 0, W::Forbid, "Rangda Tiga (wuku Prangbakat)"}, // [IT]
-    {"pawiwahan", F::Pawukon, K::Wuku, 26, 0, W::Forbid, "Wuku Wayang: cemer"}, // wariga practice (Tumpek Wayang, sapuh leger)
+    {"pawiwahan", F::Pawukon, K::Wuku, 26, 0, W::Forbid, "Wuku Wayang: cemer"}, // no published page found that bars weddings in the whole wuku; nearest: Tribun Bali 8 Jan 2021 (Kala Pati Tattwa, Kala hunts all week) and 30 Dec 2018 (Carik Walangati falls in Wayang)
     {"pawiwahan", F::Pawukon, K::Ingkel, 0, 0, W::Forbid, "Ingkel Wong"}, // [IT]
     {"pawiwahan", F::Pawukon, K::PawukonSpan, Galungan, Pegatwakan, W::Forbid, "Nguncal Balung"}, // [IT]
     {"pawiwahan", F::Pawukon, K::Item, 191, 0, W::Bad, "Was Panganten"}, // [GM]: mended with caru dewasa
@@ -135,12 +171,12 @@ constexpr Rule Rules[] = {
     {"pitra-yadnya", F::Wewaran, K::SaptaPanca, 9, 8, W::Heavy, "Tumpek: tidak baik untuk ngaben"}, // [PY]
     {"pitra-yadnya", F::Wewaran, K::UripRun, 13, 0, W::Heavy, "Semut Sedulur: kematian beriringan"}, // [PD]
     {"pitra-yadnya", F::Wewaran, K::UripRun, 14, 0, W::Heavy, "Kala Gotongan: kematian berturut-turut"}, // [PD]
-    {"pitra-yadnya", F::Pawukon, K::PawukonSpan, Galungan, Pegatwakan, W::Forbid, "Nguncal Balung"}, // [IT], [ID]
+    {"pitra-yadnya", F::Pawukon, K::PawukonSpan, Galungan, Pegatwakan, W::Forbid, "Nguncal Balung"}, // [IT], [ID], [PM]
     {"pitra-yadnya", F::Tanggal, K::Purnama, 0, 0, W::Heavy, "Purnama: tidak baik untuk ngaben"}, // [PY]
     {"pitra-yadnya", F::Tanggal, K::Tilem, 0, 0, W::Heavy, "Tilem: tidak baik untuk ngaben"}, // [PY]
-    {"pitra-yadnya", F::Sasih, K::Sasih, 1, 0, W::Good, "Kasa: baik untuk ngaben"}, // [PY]
-    {"pitra-yadnya", F::Sasih, K::Sasih, 2, 0, W::Good, "Karo: baik untuk ngaben"}, // [PY]
-    {"pitra-yadnya", F::Sasih, K::Sasih, 3, 0, W::Good, "Katiga: baik untuk ngaben"}, // [PY]
+    {"pitra-yadnya", F::Sasih, K::Sasih, 1, 0, W::Good, "Kasa: baik untuk ngaben"}, // [RB]
+    {"pitra-yadnya", F::Sasih, K::Sasih, 2, 0, W::Good, "Karo: baik untuk ngaben"}, // [RB]
+    {"pitra-yadnya", F::Sasih, K::Sasih, 3, 0, W::Good, "Katiga: baik untuk ngaben"}, // [RB]
     {"membangun-rumah", F::Wewaran, K::TriWara, 4, 0, W::Good, "Beteng: baik untuk ngeruwak dan nguwangun"}, // [BE]
     {"membangun-rumah", F::Wewaran, K::SaptaWara, 4, 0, W::Good, "Soma: baik untuk membangun"}, // [BE]
     {"membangun-rumah", F::Wewaran, K::SaptaWara, 7, 0, W::Good, "Buda: baik untuk membangun"}, // [BE]
@@ -178,6 +214,26 @@ constexpr Rule Rules[] = {
     {"bhuta-yadnya", F::Pawukon, K::PawukonSpan, Galungan, Pegatwakan, W::Forbid, "Nguncal Balung"}, // [ID]: tawur waits
     {"bercocok-tanam", F::Pawukon, K::Ingkel, 4, 0, W::Bad, "Ingkel Taru: jangan menanam pohon"}, // [IK]
     {"bercocok-tanam", F::Pawukon, K::Ingkel, 5, 0, W::Bad, "Ingkel Buku: jangan menanam tanaman beruas"}, // [IK]
+    {"bercocok-tanam", F::Wewaran, K::SaptaWara, 5, 0, W::Good, "Redite: menanam tanaman beruas"}, // [TN]
+    {"bercocok-tanam", F::Wewaran, K::SaptaWara, 4, 0, W::Good, "Soma: menanam umbi-umbian"}, // [TN]
+    {"bercocok-tanam", F::Wewaran, K::SaptaWara, 3, 0, W::Good, "Anggara: menanam tanaman yang diambil daunnya"}, // [TN]
+    {"bercocok-tanam", F::Wewaran, K::SaptaWara, 7, 0, W::Good, "Buda: menanam bunga"}, // [TN]
+    {"bercocok-tanam", F::Wewaran, K::SaptaWara, 8, 0, W::Good, "Wraspati: menanam biji-bijian"}, // [TN]
+    {"bercocok-tanam", F::Wewaran, K::SaptaWara, 6, 0, W::Good, "Sukra: menanam buah-buahan"}, // [TN]
+    {"bercocok-tanam", F::Wewaran, K::SaptaWara, 9, 0, W::Neutral, "Saniscara: membuat pagar turus"}, // [TN]
+    {"bercocok-tanam", F::Pawukon, K::PawukonDay, pawukonDay(5, 5, 17), 0, W::Best, "Redite Umanis Merakih: hari baik menanam padi"}, // [PA]
+    {"bercocok-tanam", F::Pawukon, K::PawukonDay, pawukonDay(4, 5, 4), 0, W::Best, "Soma Umanis Tolu: hari baik menanam padi"}, // [PA]
+    {"bercocok-tanam", F::Pawukon, K::PawukonDay, pawukonDay(3, 5, 21), 0, W::Best, "Anggara Umanis Uye: hari baik menanam padi"}, // [PA]
+    {"bercocok-tanam", F::Pawukon, K::PawukonDay, pawukonDay(7, 5, 8), 0, W::Best, "Buda Umanis Julungwangi: hari baik menanam padi"}, // [PA]
+    {"bercocok-tanam", F::Pawukon, K::PawukonDay, pawukonDay(8, 5, 25), 0, W::Best, "Wraspati Umanis Ugu: hari baik menanam padi"}, // [PA]
+    {"bercocok-tanam", F::Pawukon, K::PawukonDay, pawukonDay(6, 5, 12), 0, W::Best, "Sukra Umanis Langkir: hari baik menanam padi"}, // [PA]
+    {"bercocok-tanam", F::Pawukon, K::PawukonDay, pawukonDay(9, 5, 29), 0, W::Best, "Saniscara Umanis Watugunung: hari baik menanam padi"}, // [PA]
+    {"bercocok-tanam", F::Pawukon, K::PawukonDay, pawukonDay(8, 7, 1), 0, W::Forbid, "Wraspati Pon Landep: pantangan menanam"}, // [PA]
+    {"bercocok-tanam", F::Pawukon, K::PawukonDay, pawukonDay(5, 7, 8), 0, W::Forbid, "Redite Pon Julungwangi: pantangan menanam"}, // [PA]
+    {"bercocok-tanam", F::Pawukon, K::PawukonDay, pawukonDay(4, 7, 10), 0, W::Forbid, "Soma Pon Dungulan: pantangan menanam"}, // [PA]
+    {"bercocok-tanam", F::Pawukon, K::PawukonDay, pawukonDay(3, 7, 12), 0, W::Forbid, "Anggara Pon Langkir: pantangan menanam"}, // [PA]
+    {"bercocok-tanam", F::Pawukon, K::PawukonDay, pawukonDay(7, 7, 14), 0, W::Forbid, "Buda Pon Pujut: pantangan menanam"}, // [PA]
+    {"bercocok-tanam", F::Pawukon, K::PawukonDay, pawukonDay(8, 7, 16), 0, W::Forbid, "Wraspati Pon Krulut: pantangan menanam"}, // [PA]
 };
 // clang-format on
 
@@ -232,6 +288,7 @@ bool holds(const Rule &rule, const SdDate &day, const QList<int> &items)
     case Kind::Wuku: return day.wuku() == rule.a;
     case Kind::Ingkel: return ingkel(day) == rule.a;
     case Kind::PawukonSpan: return day.pawukonDay() >= rule.a && day.pawukonDay() <= rule.b;
+    case Kind::PawukonDay: return day.pawukonDay() == rule.a;
     case Kind::Item: return items.contains(rule.a);
     case Kind::Sasih: return baseSasih(day.sasihMonth()) == rule.a;
     case Kind::Penanggal: return tanggalIs(day, true, rule.a);

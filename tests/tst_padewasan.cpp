@@ -103,7 +103,28 @@ void tst_Padewasan::factors_data()
     QTest::newRow("ingkel wong forbids tooth filing") << QStringLiteral("manusa-yadnya") << QDate(2027, 3, 10) << 5 << true << Kapat << "nbnn" << "ala";
     // 1 Nov 2027: Soma Paing Menail, ingkel Taru.
     QTest::newRow("menail is free for tooth filing") << QStringLiteral("manusa-yadnya") << QDate(2027, 11, 1) << 5 << true << Kapat << "nnnn" << "";
-    QTest::newRow("ingkel taru bans planting trees") << QStringLiteral("bercocok-tanam") << QDate(2027, 11, 1) << 5 << true << Kapat << "nbnn" << "madya";
+    // Soma is for tubers, Menail is ingkel Taru.
+    QTest::newRow("ingkel taru bans planting trees") << QStringLiteral("bercocok-tanam") << QDate(2027, 11, 1) << 5 << true << Kapat << "gbnn" << "madya";
+
+    // Planting: Pawukon day n falls on 13 Jan 2027 + (n - 74); day n % 5
+    // gives Umanis 0, Paing 1, Pon 2, Wage 3, Kliwon 4; ingkel is the wuku
+    // number mod 6 (Wong, Sato, Mina, Manuk, Taru, Buku).
+    const QString planting = QStringLiteral("bercocok-tanam");
+    // 30 Dec 2026: Buda Umanis Julungwangi (day 60), ingkel Mina.
+    QTest::newRow("buda umanis julungwangi is a rice day") << planting << QDate(2026, 12, 30) << 6 << false << Kanem << "ggnn" << "";
+    // 29 Apr 2027: Wraspati Umanis Ugu (day 180), ingkel Sato.
+    QTest::newRow("wraspati umanis ugu is a rice day") << planting << QDate(2027, 4, 29) << 8 << false << Kadasa << "ggnn" << "";
+    // 10 Feb 2027: Buda Pon Pujut (day 102), ingkel Mina.
+    QTest::newRow("buda pon pujut bans planting") << planting << QDate(2027, 2, 10) << 4 << true << Kawolu << "gbnn" << "ala";
+    // 11 Jan 2027: Soma Pon Dungulan (day 72), ingkel Taru as well.
+    QTest::newRow("soma pon dungulan bans planting") << planting << QDate(2027, 1, 11) << 3 << true << Kapitu << "gbnn" << "ala";
+    // 11 Mar 2027: Wraspati Paing Tambir (day 131), ingkel Wong: the book's
+    // "Wraspati Pon Tambir" is no day, so Tambir is not banned.
+    QTest::newRow("wraspati tambir is not banned") << planting << QDate(2027, 3, 11) << 4 << false << Kasa << "gnnn" << "";
+    // 20 Mar 2027: Saniscara Umanis Medangkungan (day 140), ingkel Sato.
+    QTest::newRow("saniscara is for fences, not planting") << planting << QDate(2027, 3, 20) << 13 << true << Kadasa << "nnnn" << "";
+    // 21 Mar 2027: Redite Paing Matal (day 141), the day after: no Umanis.
+    QTest::newRow("redite paing matal is only a weekday") << planting << QDate(2027, 3, 21) << 14 << true << Kadasa << "gnnn" << "";
 }
 
 void tst_Padewasan::factors()
