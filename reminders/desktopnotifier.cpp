@@ -62,7 +62,7 @@ void DesktopNotifier::send(const QString &title, const QString &body, const QDat
     QVariantMap hints;
     hints.insert(QStringLiteral("desktop-entry"), QString::fromLatin1(IconName));
     hints.insert(QStringLiteral("category"), QStringLiteral("x-sundrela.reminder"));
-    // The summary is plain text by the specification; only the body may be read as markup.
+    // Notification servers show the summary as plain text; only the body may be read as markup.
     call << QString::fromLatin1(AppName) << uint(0) << QString::fromLatin1(IconName) << title
          << bodyFor(body, markup)
          << QStringList{QString::fromLatin1(OpenAction), tr("Buka")} << hints << int(-1);
