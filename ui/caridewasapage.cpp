@@ -11,6 +11,7 @@
 #include "storage/reckoner.h"
 #include "texts/descriptions.h"
 #include "texts/dewasaactivities.h"
+#include "texts/datetext.h"
 #include "texts/names.h"
 #include "texts/otonanname.h"
 
@@ -24,7 +25,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTextEdit>
@@ -47,22 +47,12 @@ SdDate dayAt(const QDate &date)
     return Reckoner::day(date);
 }
 
-QString longDate(const QDate &date)
-{
-    return QLocale(QLocale::Indonesian).toString(date, QStringLiteral("dddd, d MMMM yyyy"));
-}
-
-QString shortDate(const QDate &date)
-{
-    return QLocale(QLocale::Indonesian).toString(date, QStringLiteral("ddd, d MMM yyyy"));
-}
-
 QDateEdit *newDateEdit(QWidget *parent)
 {
     auto *edit = new QDateEdit(parent);
     edit->setCalendarPopup(true);
     edit->setDisplayFormat(QStringLiteral("d MMM yyyy"));
-    edit->setLocale(QLocale(QLocale::Indonesian));
+    edit->setLocale(interfaceLocale());
     edit->setDateRange(QDate(1900, 1, 1), QDate(2200, 12, 31));
     return edit;
 }
