@@ -22,6 +22,22 @@ QDate isoDate(const QString &text)
     return QDate::fromString(text, Qt::ISODate);
 }
 
+OperandsAndJson operandsAndJson(const QStringList &arguments)
+{
+    OperandsAndJson parsed;
+    for (const QString &argument : arguments) {
+        if (argument == QLatin1String("--json")) {
+            parsed.json = true;
+        } else if (argument.startsWith(QLatin1Char('-'))) {
+            parsed.error = QStringLiteral("unknown option '%1' (see --help)").arg(argument);
+            break;
+        } else {
+            parsed.operands << argument;
+        }
+    }
+    return parsed;
+}
+
 bool write(const QByteArray &bytes)
 {
     return std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout) == size_t(bytes.size());

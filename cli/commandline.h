@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 namespace commandline {
 
@@ -16,6 +17,14 @@ constexpr int ExitFailure = 1;
 int badInput(const QString &message);
 // A date written exactly as YYYY-MM-DD that exists; invalid otherwise.
 QDate isoDate(const QString &text);
+// Operands and an optional --json; any other option is refused (the
+// message is set and false returned).
+struct OperandsAndJson {
+    QStringList operands;
+    bool json = false;
+    QString error;
+};
+OperandsAndJson operandsAndJson(const QStringList &arguments);
 // Writes to stdout; false once a write failed.
 bool write(const QByteArray &bytes);
 // Flushes stdout: 0, or ExitFailure with a line on stderr when any write

@@ -309,16 +309,11 @@ int findDays(const QStringList &arguments)
 
 int explainDay(const QStringList &arguments)
 {
-    QStringList operands;
-    bool json = false;
-    for (const QString &argument : arguments) {
-        if (argument == QLatin1String("--json"))
-            json = true;
-        else if (argument.startsWith(QLatin1Char('-')))
-            return badInput(QStringLiteral("unknown option '%1' (see --help)").arg(argument));
-        else
-            operands << argument;
-    }
+    const OperandsAndJson parsed = operandsAndJson(arguments);
+    if (!parsed.error.isEmpty())
+        return badInput(parsed.error);
+    const QStringList &operands = parsed.operands;
+    const bool json = parsed.json;
     if (operands.size() != 2)
         return badInput(QStringLiteral("'dewasa explain' takes ACTIVITY DATE (see --help)"));
     const int activity = dewasaActivityIndex(operands.at(0));
